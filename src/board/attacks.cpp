@@ -1,0 +1,22 @@
+#include "board/attacks.h"
+
+namespace vantor {
+
+bool is_pinned(const position& pos, square sq, color side) {
+    const square king = pos.king_square[side];
+    const bitboard uncovered = attackers_of(pos, king, pos.occupied_bb & ~square_bit(sq)) &
+                               ~attackers_of(pos, king, pos.occupied_bb);
+    return (uncovered & pos.color_bb[opponent(side)]) != 0;
+}
+
+bool may_castle(const position& pos, wing where) {
+    const color us = pos.side_to_move;
+    if (!(pos.castle_rights & castle_right(us, where)) || (pos.occupied_bb & castle_path(us, where)))
+        return false;
+    const castling_squares castle = castling(us, where);
+    const color them = opponent(us);
+    return !square_attacked(pos, castle.king_from, them) && !square_attacked(pos, castle.rook_to, them) &&
+           !square_attacked(pos, castle.king_to, them);
+}
+
+}  // namespace vantor
