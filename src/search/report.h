@@ -1,0 +1,18 @@
+// What a search says about its progress, in the form that the interface expects.
+#pragma once
+
+#include "search/thread_state.h"
+
+namespace vantor {
+
+void clear_search_stats(thread_state& thread);
+
+void print_search_header();
+
+// `bracketed` marks the line that ends an iteration.
+void print_search_line(thread_state& thread, bool bracketed, const variation& pv, int score);
+
+// The statistics for a person, or the summary for a chess server.
+void print_search_summary(thread_state& thread);
+
+}  // namespace vantor
