@@ -1,0 +1,22 @@
+// How an idle thread finds work: it asks the busy threads for snapshots of their stacks, and then asks the
+// owner of a worthwhile node to split there.
+#pragma once
+
+#include "smp/shared_area.h"
+
+namespace vantor {
+
+// What a node must exceed to be worth the cost of a split.
+constexpr float MIN_MERIT = 11;
+
+// Deep nodes are best, and the more so the longer they have failed to cut off and the more moves they have
+// left.
+float merit(const snapshot_node& node);
+
+// Shows a requester the nodes that this thread could split.
+void publish_snapshot(thread_state& thread, const search_block& current, int requester);
+
+// One step of the search for work. Returns the node joined, or null.
+search_block* look_for_work(thread_state& thread);
+
+}  // namespace vantor
