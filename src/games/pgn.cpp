@@ -1,0 +1,115 @@
+#include "games/pgn.h"
+
+#include <utility>
+#include <vector>
+
+#include "board/move_text.h"
+#include "games/pgn_lexer.h"
+#include "io/print.h"
+#include "search/game.h"
+
+namespace vantor {
+namespace {
+
+std::optional<pgn_lexer> pgn_file;
+std::vector<game_record> game_index;
+
+void store_tag(game_record& record, const pgn_token& tag) {
+    for (const auto& [name, field] : PGN_TAGS)
+        if (tag.text == name) record.*field = tag.value;
+}
+
+// A game ends with its result, or at the tags of the next. A last game without a result may be cut off, and
+// is left out.
+std::vector<game_record> index_games(pgn_lexer& lexer) {
+    std::vector<game_record> games;
+    game_record record;
+    bool has_tags = false;
+    const auto close_game = [&](bool keep) {
+        if (keep) games.push_back(std::move(record));
+        record = {};
+        has_tags = false;
+    };
+    for (pgn_token token = lexer.next(); token.type != pgn_token::END; token = lexer.next()) {
+        if (token.type == pgn_token::RESULT) {
+            close_game(true);
+        } else if (token.type == pgn_token::WORD) {
+            if (record.word_count++ == 0) record.offset = token.offset;
+        } else if (record.word_count == 0 || token.starts_line || !has_tags) {
+            // Words without tags or a result were only text between two games.
+            if (record.word_count > 0) close_game(has_tags);
+            store_tag(record, token);
+            has_tags = true;
+        }
+    }
+    return games;
+}
+
+// `save` writes in the notation in force, and SAN reads coordinates only for pawns.
+move recorded_move(const position& pos, const std::string& word) {
+    const move m = parse_move(pos, word, notation::SAN).found;
+    return m != NO_MOVE ? m : parse_move(pos, word, notation::COORDINATE).found;
+}
+
+void replay(const game_record& record, const replay_callback& after_move) {
+    pgn_file->seek(record.offset);
+    for (std::int64_t words = 0; words < record.word_count;) {
+        const pgn_token token = pgn_file->next();
+        if (token.type == pgn_token::TAG) continue;
+        if (token.type != pgn_token::WORD) return;
+        ++words;
+        const move m = recorded_move(game.pos, token.text);
+        if (m == NO_MOVE) continue;
+        apply_move(game.pos, m);
+        if (after_move && after_move(record)) return;
+    }
+}
+
+}  // namespace
+
+std::optional<color> winner_of(const game_record& record) {
+    if (record.result.starts_with("1-0")) return WHITE;
+    if (record.result.starts_with("0-1")) return BLACK;
+    if (record.result.starts_with("1/2-1/2")) return NO_COLOR;
+    return std::nullopt;
+}
+
+int pgn_open(const std::string& file_name) {
+    pgn_file.reset();
+    game_index.clear();
+    file_handle file = open_file(file_name, "rb");
+    if (!file) {
+        print("%s: file not found.\n", excerpt(file_name));
+        return -1;
+    }
+    game_index = index_games(pgn_file.emplace(std::move(file)));
+    print("%i games loaded.\n", game_index.size());
+    // Setting each position up reports the bad ones now.
+    for (const game_record& record : game_index)
+        if (!record.fen.empty()) set_board(record.fen);
+    return static_cast<int>(game_index.size());
+}
+
+bool pgn_open_games(const std::string& file_name) {
+    const int games = pgn_open(file_name);
+    if (games == 0) print("%s: no games found.\n", excerpt(file_name));
+    return games > 0;
+}
+
+std::span<const game_record> pgn_games() { return game_index; }
+
+void pgn_load_game(int number, const replay_callback& after_move) {
+    if (game_index.empty()) return print("No database loaded.\n");
+    if (number < 1 || number > std::ssize(game_index))
+        return print("Invalid game number: %i. Valid numbers are 1-%i\n", number, game_index.size());
+
+    current_game = game_index[number - 1];
+    if (current_game.fen.empty())
+        set_board();
+    else
+        set_board(current_game.fen);
+    game.engine_side = NO_COLOR;
+    replay(current_game, after_move);
+}
+
+}  // namespace vantor

@@ -1,0 +1,50 @@
+// Reads a PGN file as tags, words and results. Comments, variations and marks never leave this file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "io/file.h"
+
+namespace vantor {
+
+constexpr std::size_t MAX_TAG_LENGTH = 127;
+
+struct pgn_token {
+    enum kind { TAG, WORD, RESULT, END };
+
+    kind type = END;
+    std::int64_t offset = 0;
+    bool starts_line = false;
+    std::string text{};   // a tag's name; otherwise the token, which may be a move, a move number or junk
+    std::string value{};  // of a tag, with its escapes resolved
+};
+
+class pgn_lexer {
+public:
+    explicit pgn_lexer(file_handle source) : file(std::move(source)) {}
+
+    pgn_token next();
+
+    // Goes back to a word that next() has returned.
+    void seek(std::int64_t offset);
+
+private:
+    int peek();
+    int take();
+    void skip_through(char last);
+    std::string take_word();
+    bool read_tag(pgn_token& tag);
+    bool read_tag_value(std::string& value);
+
+    file_handle file;
+    std::array<char, 4096> buffer{};
+    std::size_t cursor = 0;
+    std::size_t filled = 0;
+    std::int64_t buffer_offset = 0;
+    bool at_line_start = true;
+    std::int64_t variation_depth = 0;
+};
+
+}  // namespace vantor

@@ -1,0 +1,71 @@
+#include "games/pgn_save.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "board/fen.h"
+#include "games/pgn.h"
+#include "io/file.h"
+#include "io/print.h"
+#include "search/game.h"
+
+namespace vantor {
+namespace {
+
+constexpr std::size_t WRAP_COLUMN = 70;
+
+std::string escaped(const std::string& value) {
+    std::string text;
+    for (const char c : value) {
+        if (c == '"' || c == '\\') text += '\\';
+        text += c;
+    }
+    return text;
+}
+
+std::string tag_section(const game_record& record) {
+    std::string text;
+    for (const auto& [name, field] : PGN_TAGS)
+        if (field != &game_record::fen || !record.fen.empty())
+            text += line_text("[%s \"%s\"]\n", name, escaped(record.*field));
+    return text + '\n';
+}
+
+std::string move_section(position pos, const std::vector<move>& moves) {
+    std::string text;
+    std::size_t line_start = 0;
+    for (const move m : moves) {
+        if (pos.side_to_move == WHITE || pos.history_top() == 0)
+            text += line_text("%i.%s", pos.move_number, pos.side_to_move == WHITE ? "" : "..");
+        text += line_text("%M ", move_on{pos, m});
+        apply_move(pos, m);
+        if (text.size() - line_start < WRAP_COLUMN) continue;
+        text += '\n';
+        line_start = text.size();
+    }
+    return text;
+}
+
+std::string game_text() {
+    position start = game.pos;
+    const std::vector<move> moves = rewind_game(start);
+    // A flipped game can start at move 0, which PGN does not have.
+    start.move_number = std::max(start.move_number, 1);
+    const std::string fen = fen_text(start);
+    const std::string result(result_texts[game.result_index]);
+    current_game.fen = fen == START_FEN ? "" : fen;
+    current_game.result = result.substr(0, result.find(' '));
+    return tag_section(current_game) + move_section(start, moves) + result + "\n\n";
+}
+
+}  // namespace
+
+void pgn_save_game(const std::string& file_name) {
+    file_handle file = open_file(file_name, "a");
+    if (!file) return print("%s: file not found.\n", excerpt(file_name));
+    std::fputs(game_text().c_str(), file.get());
+    if (!close_written_file(std::move(file))) print("%s: could not write.\n", excerpt(file_name));
+}
+
+}  // namespace vantor

@@ -1,0 +1,11 @@
+// Writing the game in play as PGN.
+#pragma once
+
+#include <string>
+
+namespace vantor {
+
+// Appends it to the file, in the notation in force and with the tags of the game loaded last.
+void pgn_save_game(const std::string& file_name);
+
+}  // namespace vantor
