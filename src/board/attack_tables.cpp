@@ -5,6 +5,8 @@ namespace vantor {
 by_square<bitboard> king_attacks;
 by_square<bitboard> knight_attacks;
 std::array<by_square<bitboard>, 2> pawn_attacks;
+by_square<bitboard> diagonal_rays;
+by_square<bitboard> straight_rays;
 by_square<by_square<bitboard>> between_table;
 by_square<std::array<bitboard, 4>> line_masks;
 by_square<std::array<std::array<bitboard, 64>, 4>> line_attacks;
@@ -69,6 +71,8 @@ void init_line_attacks() {
                 blockers = (blockers - mask) & mask;  // the next subset of the mask
             } while (blockers != 0);
         }
+        diagonal_rays[sq] = bishop_attacks(sq, 0);
+        straight_rays[sq] = rook_attacks(sq, 0);
     }
 }
 

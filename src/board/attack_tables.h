@@ -17,6 +17,10 @@ extern by_square<bitboard> king_attacks;
 extern by_square<bitboard> knight_attacks;
 extern std::array<by_square<bitboard>, 2> pawn_attacks;
 
+// What sliders attack on an empty board. Most questions about a slider end here.
+extern by_square<bitboard> diagonal_rays;
+extern by_square<bitboard> straight_rays;
+
 // The squares strictly between two squares of one rank, file or diagonal.
 extern by_square<by_square<bitboard>> between_table;
 
@@ -34,7 +38,7 @@ constexpr std::uint32_t occupancy_index(board_line line, bitboard blockers) {
     return line == FILE_LINE ? (low | high << 3) * 0x01041041 >> 26 : (low | high) * 0x02020202 >> 26;
 }
 
-inline bitboard attacks_along(board_line line, square sq, bitboard occupied) {
+[[gnu::always_inline]] inline bitboard attacks_along(board_line line, square sq, bitboard occupied) {
     return line_attacks[sq][line][occupancy_index(line, occupied & line_masks[sq][line])];
 }
 
@@ -46,16 +50,16 @@ inline bitboard antidiag_attacks(square sq, bitboard occupied) {
     return attacks_along(ANTIDIAG_LINE, sq, occupied);
 }
 
-inline bitboard bishop_attacks(square sq, bitboard occupied) {
+[[gnu::always_inline]] inline bitboard bishop_attacks(square sq, bitboard occupied) {
     return diag_attacks(sq, occupied) | antidiag_attacks(sq, occupied);
 }
 
-inline bitboard rook_attacks(square sq, bitboard occupied) {
+[[gnu::always_inline]] inline bitboard rook_attacks(square sq, bitboard occupied) {
     return rank_attacks(sq, occupied) | file_attacks(sq, occupied);
 }
 
 // A pawn's attacks depend on its colour, so here it has none.
-inline bitboard attacks_from(piece_type piece, square sq, bitboard occupied) {
+[[gnu::always_inline]] inline bitboard attacks_from(piece_type piece, square sq, bitboard occupied) {
     switch (piece) {
         case KNIGHT: return knight_attacks[sq];
         case BISHOP: return bishop_attacks(sq, occupied);

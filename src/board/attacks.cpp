@@ -4,9 +4,9 @@ namespace vantor {
 
 bool is_pinned(const position& pos, square sq, color side) {
     const square king = pos.king_square[side];
-    const bitboard uncovered = attackers_of(pos, king, pos.occupied_bb & ~square_bit(sq)) &
-                               ~attackers_of(pos, king, pos.occupied_bb);
-    return (uncovered & pos.color_bb[opponent(side)]) != 0;
+    const bitboard enemies = pos.color_bb[opponent(side)];
+    return attackers_of(pos, king, enemies, pos.occupied_bb & ~square_bit(sq)) !=
+           attackers_of(pos, king, enemies, pos.occupied_bb);
 }
 
 bool may_castle(const position& pos, wing where) {

@@ -5,22 +5,28 @@
 
 namespace vantor {
 
-// The pieces of both colours that attack a square when sliders are blocked by `occupied`.
-inline bitboard attackers_of(const position& pos, square sq, bitboard occupied) {
-    return (pawn_attacks[BLACK][sq] & pos.pieces(WHITE, PAWN)) |
-           (pawn_attacks[WHITE][sq] & pos.pieces(BLACK, PAWN)) | (knight_attacks[sq] & pos.piece_bb[KNIGHT]) |
-           (king_attacks[sq] & pos.piece_bb[KING]) | (bishop_attacks(sq, occupied) & pos.diagonal_sliders()) |
-           (rook_attacks(sq, occupied) & pos.straight_sliders());
+// Those of the `candidates` that attack a square when sliders are blocked by `occupied`.
+[[gnu::always_inline]] inline bitboard attackers_of(const position& pos, square sq, bitboard candidates,
+                                                    bitboard occupied) {
+    const bitboard pawns =
+        (pawn_attacks[BLACK][sq] & pos.color_bb[WHITE]) | (pawn_attacks[WHITE][sq] & pos.color_bb[BLACK]);
+    bitboard attackers = (pawns & pos.piece_bb[PAWN]) | (knight_attacks[sq] & pos.piece_bb[KNIGHT]) |
+                         (king_attacks[sq] & pos.piece_bb[KING]);
+    if (const bitboard sliders = candidates & pos.diagonal_sliders() & diagonal_rays[sq])
+        attackers |= sliders & bishop_attacks(sq, occupied);
+    if (const bitboard sliders = candidates & pos.straight_sliders() & straight_rays[sq])
+        attackers |= sliders & rook_attacks(sq, occupied);
+    return attackers & candidates;
 }
 
 inline bool square_attacked(const position& pos, square sq, color by) {
-    return (attackers_of(pos, sq, pos.occupied_bb) & pos.color_bb[by]) != 0;
+    return attackers_of(pos, sq, pos.color_bb[by], pos.occupied_bb) != 0;
 }
 
 // The pieces that attack the king of the side to move.
 inline bitboard checkers(const position& pos) {
-    return attackers_of(pos, pos.king_square[pos.side_to_move], pos.occupied_bb) &
-           pos.color_bb[pos.other_side()];
+    return attackers_of(pos, pos.king_square[pos.side_to_move], pos.color_bb[pos.other_side()],
+                        pos.occupied_bb);
 }
 
 inline bool in_check(const position& pos) { return checkers(pos) != 0; }

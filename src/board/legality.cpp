@@ -44,7 +44,7 @@ bool move_is_legal(const position& pos, move m) {
     const square king = piece == KING ? to : pos.king_square[us];
     const bitboard captured = square_bit(piece == PAWN && to == pos.ep_square ? to - pawn_step(us) : to);
     const bitboard occupied = (pos.occupied_bb & ~square_bit(from) & ~captured) | square_bit(to);
-    return !(attackers_of(pos, king, occupied) & pos.color_bb[opponent(us)] & ~captured);
+    return !attackers_of(pos, king, pos.color_bb[opponent(us)] & ~captured, occupied);
 }
 
 move* filter_legal_moves(const position& pos, move* begin, move* end) {

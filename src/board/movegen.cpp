@@ -93,8 +93,7 @@ move* add_king_escapes(const position& pos, move* list) {
         // The king must not shield the squares behind it.
         const bitboard occupied = pos.occupied_bb ^ square_bit(from);
         for (const square to : squares_of(king_attacks[from] & ~pos.color_bb[us]))
-            if (!(attackers_of(pos, to, occupied) & pos.color_bb[opponent(us)]))
-                *list++ = encode_move(from, to);
+            if (!attackers_of(pos, to, pos.color_bb[opponent(us)], occupied)) *list++ = encode_move(from, to);
     }
     return list;
 }

@@ -81,6 +81,7 @@ constexpr move NO_MOVE = 0;
 constexpr move NULL_MOVE = 0;
 constexpr piece_type NO_PROMOTION = PAWN;
 constexpr int MOVE_BITS = 15;
+constexpr move MOVE_MASK = (1U << MOVE_BITS) - 1;
 constexpr int FROM_TO_CODES = 4096;
 
 constexpr move encode_move(square from, square to, piece_type promotion = NO_PROMOTION) {
@@ -91,7 +92,7 @@ constexpr square to_square(move m) { return static_cast<square>(m & 63); }
 constexpr square from_square(move m) { return static_cast<square>(m >> 6 & 63); }
 constexpr piece_type promotion_of(move m) { return static_cast<piece_type>(m >> 12 & 7); }
 constexpr unsigned from_to(move m) { return m & (FROM_TO_CODES - 1); }
-constexpr move without_score(move m) { return m & ((1U << MOVE_BITS) - 1); }
+constexpr move without_score(move m) { return m & MOVE_MASK; }
 constexpr unsigned ordering_score(move m) { return m >> MOVE_BITS; }
 
 // A score outside 17 bits wraps.

@@ -31,15 +31,10 @@ int game_phase(const position& pos) {
     return FULL_PHASE - opening;
 }
 
-inline phased_score material(const position& pos, color us) {
-    phased_score sum;
-    for (const piece_type piece : {PAWN, KNIGHT, BISHOP, ROOK, QUEEN}) {
-        const bitboard squares = relative_set(us, pos.pieces(us, piece));
-        sum.mg += pop_count(squares) * eval_params.piece_values[piece];
-        sum.eg += pop_count(squares) * endgame_piece_values[piece];
-        for (const square sq : squares_of(squares)) sum.mg += eval_params.piece_square[piece * 64 + sq];
-    }
-    return sum;
+template <piece_type... Pieces>
+phased_score material(const position& pos, color us) {
+    return {.mg = ((pop_count(pos.pieces(us, Pieces)) * eval_params.piece_values[Pieces]) + ...),
+            .eg = ((pop_count(pos.pieces(us, Pieces)) * endgame_piece_values[Pieces]) + ...)};
 }
 
 // Minor pieces should come out, and before the queen does.
@@ -74,7 +69,8 @@ inline int endgame_terms(const position& pos, color us, const piece_activity& ow
 template <color Us>
 phased_score evaluate_side(const position& pos, const pawn_entry& pawns, const piece_activity& own,
                            const piece_activity& enemy, eval_record& record) {
-    phased_score sum = material(pos, Us);
+    phased_score sum = material<PAWN, KNIGHT, BISHOP, ROOK, QUEEN>(pos, Us);
+    sum.mg += pawns.placement[Us] + own.placement;
     const int king_safety = evaluate_king_safety<Us>(pos, pawns, enemy);
     const int passed_pawns = evaluate_passed_pawns<Us>(pos, pawns, own, enemy);
     record.material[Us] = low_16_bits(sum.mg);
@@ -114,7 +110,7 @@ const pawn_entry& cached_pawns(const position& pos, eval_caches& caches) {
 
 }  // namespace
 
-int evaluate(const position& pos, eval_caches& caches) {
+[[gnu::flatten]] int evaluate(const position& pos, eval_caches& caches) {
     eval_hash_entry& entry = caches.eval_cache.slot(pos.hashkey);
     ++caches.stats.eval_probes;
     if (entry.key == pos.hashkey)

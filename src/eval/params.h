@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <variant>
 
+#include "board/types.h"
+
 namespace vantor {
 
 template <std::size_t Size>
@@ -45,6 +47,10 @@ struct eval_param_set {
 
 // The live set. The main thread changes it only between searches, and must then empty every thread's caches.
 extern eval_param_set eval_params;
+
+inline int piece_square_value(color side, piece_type piece, square sq) {
+    return eval_params.piece_square[piece * 64 + relative_square(side, sq)];
+}
 
 // One table of a set, whatever its shape and width.
 struct eval_param {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board/score.h"
 #include "eval/params.h"
 
 namespace vantor {
@@ -62,9 +63,11 @@ void describe_pawns(const position& pos, pawn_entry& entry) {
     entry.pawn_files[Us] = static_cast<std::uint8_t>(paths >> relative_square(Us, A8));
     for (const wing where : WINGS) entry.shelter[Us][where] = shelter_value(Us, own, where);
     entry.pawn_colour[Us] = {squared_count(own & DARK_SQUARES), squared_count(own & ~DARK_SQUARES)};
-    entry.pawn_score[Us] =
-        static_cast<std::int16_t>(eval_params.doubled_pawn * pop_count(doubled) +
-                                  eval_params.backward_pawn * pop_count(backward_pawns(Us, own, enemy)));
+    int placement = 0;
+    for (const square sq : squares_of(own)) placement += piece_square_value(Us, PAWN, sq);
+    entry.placement[Us] = low_16_bits(placement);
+    entry.pawn_score[Us] = low_16_bits(eval_params.doubled_pawn * pop_count(doubled) +
+                                       eval_params.backward_pawn * pop_count(backward_pawns(Us, own, enemy)));
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ struct pawn_entry {
     std::array<std::array<std::int16_t, 2>, 2> shelter;      // by wing
     std::array<std::array<std::uint8_t, 2>, 2> pawn_colour;  // by shade: the number of pawns on it, squared
     std::array<std::int16_t, 2> pawn_score;
-    std::array<std::uint8_t, 6> padding;
+    std::array<std::int16_t, 2> placement;  // the sum of the piece-square values
 };
 static_assert(sizeof(pawn_entry) == 64, "the hash command counts on this size");
 

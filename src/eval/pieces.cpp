@@ -40,6 +40,7 @@ void add_pieces(const position& pos, const pawn_entry& pawns, piece_activity& ac
     const bitboard own = pos.color_bb[Us];
     const bitboard enemy_zone = king_zone(pos, opponent(Us));
     for (const square sq : squares_of(pos.pieces(Us, Piece))) {
+        activity.placement += piece_square_value(Us, Piece, sq);
         bitboard attacks = 0;
         if constexpr (Piece == KNIGHT || Piece == BISHOP) {
             attacks = attacks_from(Piece, sq, pos.occupied_bb);
@@ -66,7 +67,7 @@ void add_pieces(const position& pos, const pawn_entry& pawns, piece_activity& ac
 }  // namespace
 
 template <color Us>
-piece_activity evaluate_pieces(const position& pos, const pawn_entry& pawns) {
+[[gnu::flatten]] piece_activity evaluate_pieces(const position& pos, const pawn_entry& pawns) {
     piece_activity activity;
     activity.attacked = ~pawns.safe[opponent(Us)];
     for (const square king : squares_of(pos.pieces(Us, KING))) activity.attacked |= king_attacks[king];

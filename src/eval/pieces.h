@@ -9,6 +9,7 @@ namespace vantor {
 // What one side's pieces do. Their attacks are worked out once, here, for all the terms that need them.
 struct piece_activity {
     int score = 0;
+    int placement = 0;                   // the sum of the piece-square values
     std::int64_t king_attack_units = 0;  // that the sliders bring against the enemy king
     bitboard attacked = 0;               // by anything, pawns and king included
     bitboard attacked_by_rooks = 0;

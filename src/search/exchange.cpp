@@ -23,12 +23,11 @@ inline piece_type least_valuable(const position& pos, bitboard attackers) {
     return static_cast<piece_type>(piece);
 }
 
-// The sliders that the piece which has just captured may have been hiding.
-inline bitboard uncovered_by(const position& pos, piece_type piece, square to, bitboard occupied) {
-    bitboard sliders = 0;
-    if (piece != KNIGHT && piece != ROOK) sliders |= bishop_attacks(to, occupied) & pos.diagonal_sliders();
-    if (piece >= ROOK) sliders |= rook_attacks(to, occupied) & pos.straight_sliders();
-    return sliders;
+// The sliders that a piece which has just captured from `origin` was hiding.
+inline bitboard uncovered(const position& pos, square origin, square to, bitboard occupied) {
+    if (contains(diagonal_rays[to], origin)) return bishop_attacks(to, occupied) & pos.diagonal_sliders();
+    if (contains(straight_rays[to], origin)) return rook_attacks(to, occupied) & pos.straight_sliders();
+    return 0;
 }
 
 }  // namespace
@@ -43,12 +42,13 @@ int static_exchange_eval(const position& pos, square to, square from) {
     int at_stake = promotes(pos, to, from) ? promotion_gain() : value_of(pos.square_piece[from]);
 
     bitboard occupied = pos.occupied_bb ^ square_bit(from);
-    bitboard attackers = attackers_of(pos, to, occupied) & occupied;
+    bitboard attackers = attackers_of(pos, to, occupied, occupied);
     int captures = 0;
     for (color side = pos.other_side(); attackers & pos.color_bb[side]; side = opponent(side)) {
         const piece_type piece = least_valuable(pos, attackers & pos.color_bb[side]);
-        occupied ^= square_bit(first_bit(attackers & pos.pieces(side, piece)));
-        attackers = (attackers | uncovered_by(pos, piece, to, occupied)) & occupied;
+        const square origin = first_bit(attackers & pos.pieces(side, piece));
+        occupied ^= square_bit(origin);
+        attackers = (attackers | uncovered(pos, origin, to, occupied)) & occupied;
         gain[captures + 1] = low_16_bits(at_stake - gain[captures]);
         ++captures;
         at_stake = value_of(piece);

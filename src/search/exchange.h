@@ -8,7 +8,7 @@ namespace vantor {
 // From the view of the side to move. Pins and checks are ignored, and every promotion counts as a queen.
 int static_exchange_eval(const position& pos, square to, square from);
 
-// The value of the move when nothing can capture back.
+// The value of the move when nothing can capture back, which is the most that it can be worth.
 int uncontested_gain(const position& pos, square to, square from);
 
 }  // namespace vantor

@@ -105,9 +105,10 @@ void score_moves(const position& pos, const move_ordering& ordering, search_bloc
 
 // Drops a quiescence move that loses material or cannot come near alpha.
 inline move filter_by_exchange(const position& pos, const search_block& node, move m) {
+    const int needed = std::max(node.alpha - node.best - DELTA_MARGIN, 0);
+    if (uncontested_gain(pos, to_square(m), from_square(m)) < needed) return NO_MOVE;
     const int exchange = static_exchange_eval(pos, to_square(m), from_square(m));
-    return exchange < 0 || exchange + node.best + DELTA_MARGIN < node.alpha ? NO_MOVE
-                                                                            : with_score(m, exchange);
+    return exchange < needed ? NO_MOVE : with_score(m, exchange);
 }
 
 void score_captures_see(const position& pos, search_block& node) {
@@ -124,7 +125,13 @@ void score_checks_see(const position& pos, search_block& node) {
 // One scan for each move, because most nodes that cut off do so before the list would be sorted.
 move select_best(search_block& node) {
     if (node.list_cursor == node.list_end) return NO_MOVE;
-    move* const best = std::ranges::max_element(node.list_cursor, node.list_end, {}, ordering_score);
+    move* best = node.list_cursor;
+    move to_beat = *best | MOVE_MASK;  // any higher word has a higher score
+    for (move* slot = best + 1; slot < node.list_end; ++slot) {
+        if (*slot <= to_beat) continue;
+        best = slot;
+        to_beat = *slot | MOVE_MASK;
+    }
     std::swap(*best, *node.list_cursor);
     return *node.list_cursor++;
 }
