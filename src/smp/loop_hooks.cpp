@@ -18,7 +18,7 @@ search_block* process_thread_messages(thread_state& thread, search_block* curren
     std::array<thread_message, QUEUE_SIZE> buffer;
     for (const thread_message& message : take_messages(*thread.block, buffer)) {
         switch (message.type) {
-            case MSG_SNAPSHOT: publish_snapshot(thread, *current, static_cast<int>(message.value)); break;
+            case MSG_SNAPSHOT: thread.block->unanswered |= thread_bit(static_cast<int>(message.value)); break;
             case MSG_BOUND: current = apply_split_bound(thread, *current); break;
             case MSG_RELEASE: release_split_points(thread); break;
             case MSG_ABANDON:
@@ -30,11 +30,13 @@ search_block* process_thread_messages(thread_state& thread, search_block* curren
     return current;
 }
 
-// Kept out of line, so that a pass with no mail pays for two loads only.
+// Kept out of line, so that a pass with no mail pays for a few loads only.
 [[gnu::noinline]] search_block* answer_mail(thread_state& thread, search_block* current) {
     thread_block& own = *thread.block;
     if (own.queue_count.load(std::memory_order_relaxed) != 0)
         current = process_thread_messages(thread, current);
+
+    if (own.unanswered != 0) publish_snapshots(thread, *current);
 
     const thread_command command = waiting_command(own);
     if (command == SMP_SPLIT) acknowledge(own, create_split_point(thread, *current, own.reply));
@@ -61,7 +63,7 @@ search_block* serve_other_threads(thread_state& thread, search_block& node) {
     const thread_block& own = *thread.block;
     const bool has_mail =
         (own.queue_count.load(std::memory_order_relaxed) | own.command.load(std::memory_order_relaxed)) != 0;
-    return has_mail ? answer_mail(thread, &node) : &node;
+    return has_mail || (own.unanswered != 0 && may_have_new_work(node)) ? answer_mail(thread, &node) : &node;
 }
 
 search_block* wait_for_work(thread_state& thread, search_block& node) {

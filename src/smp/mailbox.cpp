@@ -31,19 +31,18 @@ void acknowledge(thread_block& own, int reply) {
     own.ack.store(true, std::memory_order_release);
 }
 
-void post_thread_message(int target, message_type type, std::uint32_t value) {
+bool post_thread_message(int target, message_type type, std::uint32_t value) {
     thread_block& receiver = pool.thread_blocks[target];
-    const thread_set requester = type == MSG_SNAPSHOT ? thread_bit(static_cast<int>(value)) : 0;
     const std::lock_guard guard(receiver.queue_lock);
     const int count = receiver.queue_count.load(std::memory_order_relaxed);
-    if (count == QUEUE_SIZE || (receiver.snapshot_requesters & requester)) return;
-    receiver.snapshot_requesters |= requester;
+    if (count == QUEUE_SIZE) return false;
     receiver.queue[count] = {type, value};
     receiver.queue_count.store(count + 1, std::memory_order_relaxed);
+    return true;
 }
 
 void post_to_all(thread_set targets, message_type type, std::uint32_t value) {
-    for (; targets != 0; targets &= targets - 1) post_thread_message(std::countr_zero(targets), type, value);
+    for (const int target : threads_in(targets)) post_thread_message(target, type, value);
 }
 
 std::span<const thread_message> take_messages(thread_block& own,
@@ -52,7 +51,7 @@ std::span<const thread_message> take_messages(thread_block& own,
     const int count = own.queue_count.load(std::memory_order_relaxed);
     std::copy_n(own.queue.begin(), count, buffer.begin());
     own.queue_count.store(0, std::memory_order_relaxed);
-    own.snapshot_requesters = 0;
+
     return std::span(buffer).first(count);
 }
 

@@ -17,8 +17,8 @@ inline thread_command waiting_command(const thread_block& own) {
 
 void acknowledge(thread_block& own, int reply = 0);
 
-// Dropped when the queue is full, or when it repeats a snapshot request that is still waiting.
-void post_thread_message(int target, message_type type, std::uint32_t value);
+// False when the queue is full and the message was dropped.
+bool post_thread_message(int target, message_type type, std::uint32_t value);
 void post_to_all(thread_set targets, message_type type, std::uint32_t value);
 
 // Empties the queue into `buffer` and returns the messages, oldest first.

@@ -24,6 +24,8 @@ constexpr int NO_SPLIT = -1;
 using thread_set = std::uint32_t;
 constexpr thread_set thread_bit(int index) { return thread_set{1} << index; }
 
+using threads_in = squares_of;  // the same walk over set bits
+
 enum thread_command : int { SMP_NONE, SMP_HELLO, SMP_START, SMP_STOP, SMP_SPLIT, SMP_REALLOC = 6 };
 
 // Messages only speed things up: any of them may be lost or come late.
@@ -74,7 +76,7 @@ struct snapshot_node {
 // The owner writes only while `ready` is false, and the requester reads only while it is true.
 struct alignas(CACHE_LINE) tree_snapshot {
     std::atomic<bool> ready;
-    int count;
+    int count;  // never 0
     std::array<snapshot_node, MAX_PLY> blocks;
 };
 
@@ -88,10 +90,10 @@ struct thread_block {
     alignas(CACHE_LINE) spin_lock command_lock;  // held by a sender for a whole exchange
 
     alignas(CACHE_LINE) spin_lock queue_lock;
-    thread_set snapshot_requesters;  // those with a request in the queue
     std::array<thread_message, QUEUE_SIZE> queue;
 
     alignas(CACHE_LINE) std::atomic<bool> idle;
+    std::atomic<thread_set> snapshot_requesters;  // those whose request is queued or unanswered
 
     // Written by the owner alone while a search runs.
     alignas(CACHE_LINE) std::atomic<std::uint64_t> nodes;
@@ -102,6 +104,7 @@ struct thread_block {
     // Private to the owner.
     split_block* top_split;  // with the blocks below it, the split points that the thread is a member of
     int top_split_ply;       // NO_SPLIT without one
+    thread_set unanswered;   // requesters who wait until we have a node worth splitting
     int snapshot_polls;      // since the last requests went out; 0 when none are out
     spinner idle_wait;
 

@@ -1,6 +1,8 @@
 #include "smp/snapshots.h"
 
+#include <algorithm>
 #include <span>
+#include <utility>
 
 #include "smp/mailbox.h"
 #include "smp/split_point.h"
@@ -16,29 +18,48 @@ int pick_split_point(thread_state& thread, int owner) {
     tree_snapshot& snapshot = tree_snapshot_slot(owner, thread.thread_index);
     if (!snapshot.ready.load(std::memory_order_acquire)) return NO_SPLIT;
 
-    float best = MIN_MERIT;
-    int request = 0;
-    for (const snapshot_node& node : std::span(snapshot.blocks).first(snapshot.count)) {
-        if (merit(node) <= best) continue;
-        best = merit(node);
-        request = split_request(node.ply, node.id);
-    }
+    const snapshot_node best = std::ranges::max(std::span(snapshot.blocks).first(snapshot.count), {}, merit);
     snapshot.ready.store(false, std::memory_order_release);
-    return best > MIN_MERIT ? send_thread_command(thread, owner, SMP_SPLIT, request) : NO_SPLIT;
+    return send_thread_command(thread, owner, SMP_SPLIT, split_request(best.ply, best.id));
+}
+
+// A thread has at most one request out with each owner.
+void request_snapshot(int owner, int me) {
+    std::atomic<thread_set>& requesters = pool.thread_blocks[owner].snapshot_requesters;
+    if (requesters.load(std::memory_order_relaxed) & thread_bit(me)) return;
+    requesters.fetch_or(thread_bit(me), std::memory_order_relaxed);
+    if (!post_thread_message(owner, MSG_SNAPSHOT, me))
+        requesters.fetch_and(~thread_bit(me), std::memory_order_relaxed);
 }
 
 // False when every other thread is idle too.
-bool request_snapshots(const thread_state& thread) {
-    const int me = thread.thread_index;
+bool request_snapshots(int me) {
     bool asked = false;
     for (int owner = 0; owner < pool.processor_count; ++owner) {
         std::atomic<bool>& stale = tree_snapshot_slot(owner, me).ready;
         if (stale.load(std::memory_order_acquire)) stale.store(false, std::memory_order_release);
         if (pool.thread_blocks[owner].idle.load(std::memory_order_relaxed)) continue;
-        post_thread_message(owner, MSG_SNAPSHOT, me);
+        request_snapshot(owner, me);
         asked = true;
     }
     return asked;
+}
+
+// Leaves out the nodes that would be refused or never chosen, and returns the number of the others.
+int take_snapshot(const thread_state& thread, const search_block& current, std::span<snapshot_node> nodes) {
+    int count = 0;
+    const auto offer = [&](const search_block& node, int moves_left) {
+        nodes[count] = {node.ply, node.id, node.depth, node.searched, moves_left};
+        if (merit(nodes[count]) > MIN_MERIT) ++count;
+    };
+    const search_block* node = thread.board.search_stack.data();
+    if (const split_block* split = thread.block->top_split) {
+        node += split->stack_position;
+        offer(*node, split->moves_left.load(std::memory_order_relaxed));
+    }
+    while (++node <= &current)
+        if (can_be_split(*node)) offer(*node, node->moves_left());
+    return count;
 }
 
 }  // namespace
@@ -50,30 +71,27 @@ float merit(const snapshot_node& node) {
     return for_searched * static_cast<float>(node.depth) * for_left;
 }
 
-void publish_snapshot(thread_state& thread, const search_block& current, int requester) {
-    const thread_block& own = *thread.block;
-    tree_snapshot& snapshot = tree_snapshot_slot(thread.thread_index, requester);
-    if (own.idle.load(std::memory_order_relaxed) || snapshot.ready.load(std::memory_order_acquire)) return;
+void publish_snapshots(thread_state& thread, const search_block& current) {
+    std::array<snapshot_node, MAX_PLY> nodes;
+    const int count = take_snapshot(thread, current, nodes);
+    if (count == 0) return;
 
-    snapshot.count = 0;
-    const auto offer = [&](const search_block& node, int moves_left) {
-        snapshot.blocks[snapshot.count++] = {node.ply, node.id, node.depth, node.searched, moves_left};
-    };
-    // Nodes below the top split point would be refused.
-    const search_block* node = thread.board.search_stack.data();
-    if (const split_block* split = own.top_split) {
-        node += split->stack_position;
-        offer(*node, split->moves_left.load(std::memory_order_relaxed));
+    thread_block& own = *thread.block;
+    const thread_set answered = std::exchange(own.unanswered, 0);
+    own.snapshot_requesters.fetch_and(~answered, std::memory_order_relaxed);
+    for (const int requester : threads_in(answered)) {
+        tree_snapshot& snapshot = tree_snapshot_slot(thread.thread_index, requester);
+        if (snapshot.ready.load(std::memory_order_acquire)) continue;
+        std::copy_n(nodes.begin(), count, snapshot.blocks.begin());
+        snapshot.count = count;
+        snapshot.ready.store(true, std::memory_order_release);
     }
-    while (++node <= &current)
-        if (can_be_split(*node)) offer(*node, node->moves_left());
-    snapshot.ready.store(true, std::memory_order_release);
 }
 
 search_block* look_for_work(thread_state& thread) {
     int& polls = thread.block->snapshot_polls;
     if (polls == 0) {
-        polls = request_snapshots(thread) ? 1 : 0;
+        polls = request_snapshots(thread.thread_index) ? 1 : 0;
         return nullptr;
     }
     for (int owner = 0; owner < pool.processor_count; ++owner) {

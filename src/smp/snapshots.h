@@ -13,8 +13,15 @@ constexpr float MIN_MERIT = 11;
 // left.
 float merit(const snapshot_node& node);
 
-// Shows a requester the nodes that this thread could split.
-void publish_snapshot(thread_state& thread, const search_block& current, int requester);
+// Shows the waiting requesters the nodes that this thread could split. While it has none their requests
+// stand, which spares a lone worker from being asked again and again.
+void publish_snapshots(thread_state& thread, const search_block& current);
+
+// Nodes become worth splitting at the moment when they start on another move.
+inline bool may_have_new_work(const search_block& current) {
+    return (current.rp == SEARCH_START || current.rp == QSEARCH_START) &&
+           static_cast<float>(current.below().depth) > MIN_MERIT;
+}
 
 // One step of the search for work. Returns the node joined, or null.
 search_block* look_for_work(thread_state& thread);
