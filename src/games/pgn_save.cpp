@@ -8,6 +8,7 @@
 #include "games/pgn.h"
 #include "io/file.h"
 #include "io/print.h"
+#include "io/settings.h"
 #include "search/game.h"
 
 namespace vantor {
@@ -32,13 +33,21 @@ std::string tag_section(const game_record& record) {
     return text + '\n';
 }
 
+// Other programs do not read castling written as Ke1-g1.
+std::string recorded_text(position& pos, move m) {
+    const bool castles =
+        pos.square_piece[from_square(m)] == KING && is_castling(from_square(m), to_square(m));
+    const notation style = settings.move_notation;
+    return move_to_text(pos, m, castles && style == notation::LSAN ? notation::SAN : style);
+}
+
 std::string move_section(position pos, const std::vector<move>& moves) {
     std::string text;
     std::size_t line_start = 0;
     for (const move m : moves) {
         if (pos.side_to_move == WHITE || pos.history_top() == 0)
             text += line_text("%i.%s", pos.move_number, pos.side_to_move == WHITE ? "" : "..");
-        text += line_text("%M ", move_on{pos, m});
+        text += recorded_text(pos, m) + ' ';
         apply_move(pos, m);
         if (text.size() - line_start < WRAP_COLUMN) continue;
         text += '\n';

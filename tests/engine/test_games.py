@@ -1,0 +1,117 @@
+"""Game files and the opening book."""
+
+import re
+import shutil
+import struct
+import subprocess
+import unittest
+
+from driver import DATA, Engine
+
+GAMES = (DATA / "games.pgn").read_text()
+PGN_EXTRACT = shutil.which("pgn-extract", path="/usr/games:/usr/bin:/usr/local/bin")
+
+# The top of the key of the start position, and the rest of the key after 1. e4.
+E4_KEY = 0xC7B0_5FF4753FF846
+
+
+def book_entry(key, wins, losses, draws, spare=0):
+    return struct.pack("<Q4H", key, wins, losses, draws, spare)
+
+
+class Pgn(unittest.TestCase):
+    def setUp(self):
+        self.engine = self.enterContext(Engine(files={"games.pgn": GAMES}))
+        self.run_lines = self.engine.run
+
+    def saved(self):
+        return (self.engine.folder / "out.pgn").read_text()
+
+    def test_only_the_main_line_is_replayed_however_the_file_is_laid_out(self):
+        self.engine.write("windows.pgn", b"\xef\xbb\xbf" + GAMES.replace("\n", "\r\n").encode())
+        self.engine.write("wide.pgn", GAMES.replace("4. Ba4", " " * 5000 + "4. Ba4"))
+        for name in "games.pgn", "windows.pgn", "wide.pgn":
+            self.assertEqual(self.run_lines(f"open {name}"), "5 games loaded.\n")
+            self.assertRegex(self.run_lines("load 1", "history"),
+                             r"\A1\. e4\te5\n2\. Nf3\tNc6\n3\. Bb5\ta6\n4\. Ba4\tNf6\n(.*\n){9}14\. Nxe4\n\Z")
+            self.assertEqual(self.run_lines("load 3", "history"), "23. ...\tKd7\n24. Kxe2\n")
+
+    def test_errors(self):
+        self.assertEqual(self.run_lines("open games.pgn", "load 6", "open none", "load 1", "save no/dir", "save /dev/full"),
+                         "5 games loaded.\nInvalid game number: 6. Valid numbers are 1-5\nnone: file not found.\n"
+                         "No database loaded.\nno/dir: file not found.\n/dev/full: could not write.\n")
+
+    def test_a_saved_game_has_its_tags_its_real_start_and_its_result(self):
+        self.run_lines("open games.pgn", "load 3", "save out.pgn", "new", "force", "f3", "e5", "g4", "Qh4", "save out.pgn")
+        tags = '[Event "Ending"]\n[Site ""]\n[Date ""]\n[Round ""]\n[White ""]\n[Black ""]\n'
+        self.assertEqual(self.saved(),
+                         f'{tags}[Result "*"]\n[FEN "4k3/8/8/8/8/8/4p3/R3K3 b Q - 3 23"]\n\n23...Kd7 24.Kxe2 *\n\n'
+                         f'{tags}[Result "0-1"]\n\n1.f3 e5 2.g4 Qh4# 0-1 {{Black mates}}\n\n')
+
+    def test_whatever_is_saved_loads_to_the_same_position(self):
+        setups = [["open games.pgn", "load 1", "Bf6"], ["open games.pgn", "load 1", "flip"],
+                  ["setboard r3k3/1P6/8/8/3p4/8/4P3/4K2R w Kq -", "e4", "dxe3", "O-O", "Kd7", "bxa8=N"]]
+        number = 0
+        for notation in "san", "lsan", "coord":
+            for setup in setups:
+                number += 1
+                self.run_lines("notation san", *setup)
+                board = self.run_lines(f"notation {notation}", "save out.pgn", "display")
+                self.run_lines("open out.pgn", f"load {number}")
+                self.assertEqual(self.run_lines("display"), board)
+        self.assertIn(r'[Event "The \"Quiet\" Open"]', self.saved())
+        self.assertLess(max(map(len, self.saved().splitlines())), 90)
+        if PGN_EXTRACT:
+            check = subprocess.run([PGN_EXTRACT, "-s"], input=self.saved(), capture_output=True, text=True)
+            self.assertEqual((check.stderr, check.stdout.count("[Event ")), ("", number))
+
+
+class Book(unittest.TestCase):
+    def setUp(self):
+        self.engine = self.enterContext(Engine(files={"games.pgn": GAMES}))
+        self.run_lines = self.engine.run
+        self.book = self.engine.folder / "book"
+
+    def test_building_counts_each_move_for_the_side_that_played_it(self):
+        self.assertEqual(self.run_lines("bookc games.pgn book 1 2 0", "bookp", "bookl book", "new", "bookp"),
+                         "5 games loaded.\nAllocating book buffer of 10 positions...\n"
+                         "Dumping positions to book... 7 positions written.\nTrying opening book book... successful.\n"
+                         "f3: games=1 winp=0.0%\ne4: games=2 winp=75.0%\n")
+
+    def test_the_filters_decide_what_is_written(self):
+        for rules, written in ("2 30 0", 1), ("1 1 50", 1), ("1 0 0", 0), ("1 -5 0", 0), ("0 2000000000 0", 27 + 4 + 2 + 1):
+            self.assertIn(f" {written} positions written.", self.run_lines(f"bookc games.pgn book {rules}"), rules)
+            self.book.unlink()
+
+    def test_merging_adds_to_the_old_counts_byte_for_byte(self):
+        self.book.write_bytes(book_entry(E4_KEY, 1, 1, 1) + book_entry(E4_KEY, 65535, 2, 3, 7) + book_entry(9, 0, 0, 0) + b"cut")
+        self.run_lines("bookc games.pgn book 2 1 0")
+        self.assertEqual(self.book.read_bytes(), book_entry(E4_KEY, 65535, 2, 4, 7))
+
+    def test_errors(self):
+        self.engine.write("empty", "")
+        output = self.run_lines("bookl none", "bookc empty book 1 1 1", "bookc games.pgn no/dir 1 1 1")
+        self.assertRegex(output, r"\ATrying opening book none\.\.\. none: file not found\.\n0 games loaded\.\n"
+                                 r"empty: no games found\.\n(.*\n){2}no/dir: could not open\.\n\Z")
+
+    def test_the_engine_plays_from_the_book_in_every_language(self):
+        crowd = b"".join(book_entry(0xC7B0 << 48 | other, 9, 0, 0) for other in range(1, 400))
+        files = {"book": crowd + book_entry(E4_KEY, 3, 1, 0), "VANTOR.ini": "bookl book"}
+        for lines, reply in [(["go"], r"e4: games=4 winp=75\.0%\n\(vantor\)1\. e4\n"),
+                             (["xboard", "go"], r"^0 0 0 0 \(e4=4\)\nmove e4\n"),
+                             (["uci", "go"], r"uciok\nbestmove e2e4\n")]:
+            with Engine(files=files) as engine:
+                engine.send(*lines)
+                engine.expect(reply)
+
+    def test_the_choice_follows_the_weights_and_differs_from_run_to_run(self):
+        results = ["e4 1-0"] * 30 + ["d4 1-0"] * 10 + ["g4 0-1"]
+        self.engine.write("games.pgn", "".join(f'[Result "{game[3:]}"]\n1. {game}\n' for game in results))
+        self.run_lines("bookc games.pgn book 1 1 0")
+        runs = []
+        for _ in range(2):
+            with Engine(files={"book": self.book.read_bytes()}) as engine:
+                runs.append(re.findall(r"^(\w+)$", engine.run("bookl book", *["go", "undo"] * 200), re.MULTILINE))
+        self.assertNotEqual(*runs)
+        self.assertEqual(set(runs[0]), {"e4", "d4"})
+        self.assertGreater(runs[0].count("e4"), 100)
