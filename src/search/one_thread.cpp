@@ -11,6 +11,7 @@ bool realloc_helper_tables(thread_state&) { return true; }
 void start_helpers(thread_state&, int) {}
 void stop_helpers(thread_state&) {}
 void mark_thread_working(thread_state&) {}
+bool no_split_points() { return true; }
 
 void count_node(thread_state& thread) { ++thread.stats.node_count; }
 void count_qnode(thread_state& thread) { ++thread.stats.qnode_count; }

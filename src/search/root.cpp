@@ -1,5 +1,6 @@
 #include "search/root.h"
 
+#include <cassert>
 #include <utility>
 
 #include "board/legality.h"
@@ -36,11 +37,11 @@ int search_root_move(thread_state& thread, move m, int best) {
         return -search_position(thread, depth, 1, -beta, -best);
     };
 
-    apply_move(thread.pos, m);
     start_helpers(thread, depth);
+    apply_move(thread.pos, m);
     int score = search_up_to(best == NO_SCORE ? MATE : best + 1);
     if (best != NO_SCORE && score > best && !root.stopped) score = search_up_to(MATE);
-    stop_helpers(thread);
+    assert(root.stopped || no_split_points());
     unmake_move(thread.pos);
     return score;
 }
@@ -131,6 +132,7 @@ move search_root(thread_state& thread, const position& pos, const search_hooks& 
     start_search_clock();
     print_search_header();
     deepen(thread, hooks);
+    stop_helpers(thread);
     if (orders.search_mode == search_kind::INFINITE)
         while (!check_time_and_input(thread)) continue;
 

@@ -59,9 +59,10 @@ struct board_state {
 
 struct thread_block;
 
-struct thread_state {
+// Its owner writes it all the time, so it shares no cache line with anything else.
+struct alignas(CACHE_LINE) thread_state {
     position pos;
-    std::size_t root_history_top = 0;  // the length of the history at the first node of the stack
+    std::size_t root_history_top = 0;  // the length of the history while the stack is empty
     int thread_index = 0;
     thread_block* block = nullptr;  // its place in the thread pool, where there is one
     std::uint32_t next_node_id = 0;

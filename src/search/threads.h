@@ -18,15 +18,20 @@ void init_smp(int processors);
 // Gives every worker empty tables of the main thread's sizes. False when memory has run out.
 [[nodiscard]] bool realloc_helper_tables(thread_state& thread);
 
-// Around the search of one root move. These are for the main thread too.
+// Around a root search. These are for the main thread too.
 
-// Lets the workers help from the thread's position, if a search of this depth has work to share.
+// Sets the workers looking for work below the thread's position, once a search of this depth has some to
+// share. They keep looking from one root move to the next: on a busy machine, every exchange with them costs
+// a time slice.
 void start_helpers(thread_state& thread, int depth);
 
 // Returns once no other thread searches. Whatever was left unfinished is dropped.
 void stop_helpers(thread_state& thread);
 
 void mark_thread_working(thread_state& thread);
+
+// For assertions.
+bool no_split_points();
 
 // Counting.
 

@@ -18,7 +18,7 @@ void release_split_points(thread_state& thread);
 // The search is stopping: leaves every split point and goes idle.
 search_block* abandon_split_points(thread_state& thread);
 
-// Takes the board back to the root and returns the block that waits for work.
+// Takes back the moves of the thread's stack and returns the block that waits for work.
 search_block* become_idle(thread_state& thread);
 
 }  // namespace vantor

@@ -1,4 +1,4 @@
-// The worker threads: starting them, setting them to work on a root move, and ending them.
+// The worker threads: starting them, setting them to work on a search, and ending them.
 #include <cassert>
 #include <cstdio>
 #include <cstdlib>
@@ -37,7 +37,7 @@ void enter_pool(thread_state& thread, int index) {
     set_top_split(thread, nullptr);
 }
 
-void help_with_root_move(thread_state& thread) {
+void help_with_search(thread_state& thread) {
     set_search_position(thread, *shared().root_board);
     thread.block->snapshot_polls = 0;
     thread.board.search_stack[0].rp = SEARCH_CHILD_RETURN;
@@ -51,7 +51,7 @@ void helper_idle_loop(thread_state& thread) {
     for (spinner wait; !shared().ending.load(std::memory_order_acquire); wait.spin()) {
         switch (waiting_command(own)) {
             case SMP_NONE: break;
-            case SMP_START: help_with_root_move(thread); break;
+            case SMP_START: help_with_search(thread); break;
             case SMP_SPLIT: acknowledge(own, NO_SPLIT); break;
             case SMP_REALLOC: thread.sizes = shared().sizes; [[fallthrough]];
             case SMP_HELLO: acknowledge(own, alloc_thread_tables(thread) ? 0 : OUT_OF_MEMORY); break;
@@ -134,9 +134,9 @@ bool realloc_helper_tables(thread_state& thread) {
 
 void start_helpers(thread_state& thread, int depth) {
     // A node's merit is always less than its depth.
-    if (static_cast<float>(depth) <= MIN_MERIT) return;
-    helpers_started = true;
+    if (static_cast<float>(depth) <= MIN_MERIT || std::exchange(helpers_started, true)) return;
     shared().root_board = &thread.pos;
+    shared().root_plies = thread.pos.history_top();
     for (int i = 1; i < pool.processor_count; ++i) send_thread_command(thread, i, SMP_START);
 }
 
@@ -151,7 +151,7 @@ void stop_helpers(thread_state& thread) {
     abandon_split_points(thread);
     for (int i = 1; i < pool.processor_count; ++i) send_thread_command(thread, i, SMP_STOP);
 
-    assert(common.in_use == 0);
+    assert(no_split_points());
     thread.block->snapshot_polls = 0;
     common.search_done.store(false, std::memory_order_relaxed);
     common.stopping.store(false, std::memory_order_relaxed);

@@ -128,6 +128,7 @@ struct shared_block {
 
     // Set by the main thread before the command that makes a worker read them.
     const position* root_board;
+    std::size_t root_plies;  // the length of its history
     table_sizes sizes;
 };
 

@@ -37,17 +37,18 @@ void copy_thread_to_split(const thread_state& thread, split_block& split, const 
     split.threat_moves = thread.ordering.threat_moves;
     copy_path(thread.board, split.board, split);
 
-    // Each ply beyond the first is one move, and the node's own move is on the board above them.
-    const undo_record* const records = &thread.pos.game_history[thread.root_history_top];
-    const int moves = node.ply - 1;
-    std::transform(records, records + moves, split.path.begin(),
-                   [](const undo_record& record) { return record.played; });
-    split.history_top = thread.root_history_top + moves;
-    split.hashkey = records[moves].hashkey;
+    // Each ply is one move, and the node's own move is on the board above them.
+    const auto records = std::span(thread.pos.game_history).subspan(shared().root_plies);
+    std::ranges::transform(records.first(node.ply), split.path.begin(), &undo_record::played);
+    split.history_top = shared().root_plies + node.ply;
+    split.hashkey = records[node.ply].hashkey;
 }
 
+// An idle worker stands at the root; the main thread has already made the root move.
 search_block& copy_split_to_thread(thread_state& thread, const split_block& split) {
-    for (int i = 0; i < split.ply - 1; ++i) apply_move(thread.pos, split.path[i]);
+    position& pos = thread.pos;
+    while (pos.history_top() < split.history_top)
+        apply_move(pos, split.path[pos.history_top() - shared().root_plies]);
     assert(thread.pos.hashkey == split.hashkey);
     thread.ordering.threat_moves = split.threat_moves;
     copy_path(split.board, thread.board, split);
@@ -109,6 +110,11 @@ bool try_to_enter(split_block& split, thread_set me) {
 void set_top_split(thread_state& thread, split_block* split) {
     thread.block->top_split = split;
     thread.block->top_split_ply = split != nullptr ? split->ply : NO_SPLIT;
+}
+
+bool no_split_points() {
+    const std::lock_guard guard(shared().smp_lock);
+    return shared().in_use == 0;
 }
 
 bool is_split_node(const thread_state& thread, const search_block& node) {

@@ -25,6 +25,9 @@ struct Split : testing::Test {
             set_top_split(*thread, nullptr);
             set_search_position(*thread, from_fen(START_FEN));
         }
+        // Below the root move, black has 20 moves.
+        shared().root_plies = 0;
+        apply_move(maker->pos, coordinates("a2a3"));
         maker->board.search_stack[0].list_end = maker->board.move_stack.data();
     }
 
@@ -83,7 +86,7 @@ TEST_F(Split, TheLastMemberInheritsTheBestResultButNoWindowChangesUnderAChild) {
     EXPECT_EQ(leave_split_point(*maker), &node);
     EXPECT_EQ(node.best, 50);
     EXPECT_EQ(best_move(*maker, 1), winner);
-    EXPECT_EQ(shared().in_use, 0U);
+    EXPECT_TRUE(no_split_points());
 }
 
 TEST_F(Split, ALateJoinerFinishesTheOuterNodeWithoutLosingAMove) {
@@ -119,8 +122,8 @@ TEST_F(Split, ACutoffBelowDiscardsTheInnerNodeAndAdmitsNobody) {
 
     EXPECT_EQ(apply_split_bound(*maker, inner), &outer);
     EXPECT_EQ(outer.alpha, 120);
-    EXPECT_EQ(maker->pos.history_top(), 0U);
-    EXPECT_EQ(shared().in_use, 0U);
+    EXPECT_EQ(maker->pos.history_top(), 1U);
+    EXPECT_TRUE(no_split_points());
 }
 
 TEST_F(Split, ARequestForANodeThatIsGoneOrOutOfReachIsRefused) {
