@@ -12,14 +12,14 @@ import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[1]
-PROPER_ENDING = re.compile(r"mates|Checkmate|Stalemate|Fifty move|50-move|epetition|nsufficient|Trivial draw")
+PROPER_ENDING = re.compile(r"mates|checkmate|stalemate|(fifty|50).move|repetition|insufficient|trivial draw", re.I)
 
 
 def play(arguments, folder):
     program = ROOT / "build" / arguments.program
     for side in "xboard", "uci":
         (folder / side).mkdir()
-    (folder / "uci" / "polyglot.ini").write_text(f"[PolyGlot]\nEngineCommand = {program}\n[Engine]\n")
+    (folder / "uci" / "polyglot.ini").write_text(f"[PolyGlot]\nEngineCommand = {program}\nCanPonder = true\n[Engine]\n")
     # Different openings keep the games apart.
     openings = (ROOT / "tests" / "data" / "middlegames.fen").read_text().splitlines()
     (folder / "openings.fen").write_text("".join(f"{fen} 0 1\n" for fen in openings))

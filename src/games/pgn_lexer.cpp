@@ -79,32 +79,39 @@ bool pgn_lexer::read_tag(pgn_token& tag) {
     while (inside() && peek() != '"') take();
     const bool complete = inside() && read_tag_value(tag.value);
     while (inside()) take();
+    // A variation that was never closed must not swallow the games after it.
+    if (complete && tag.starts_line) variation_depth = 0;
+    tag.type = pgn_token::TAG;
     return complete;
+}
+
+// Passes over one comment, mark or blank, and keeps count of the open variations.
+void pgn_lexer::skip_filler() {
+    const int c = take();
+    if (c == '{') skip_through('}');
+    if (c == ';' || c == '%') skip_through('\n');
+    if (c == '(') ++variation_depth;
+    if (c == ')' && variation_depth > 0) --variation_depth;
+}
+
+// False for a word inside a variation.
+bool pgn_lexer::read_word(pgn_token& word) {
+    word.text = peek() == '*' ? std::string(1, static_cast<char>(take())) : take_word();
+    word.type = is_result(word.text) ? pgn_token::RESULT : pgn_token::WORD;
+    return !word.text.empty() && variation_depth == 0;
 }
 
 pgn_token pgn_lexer::next() {
     for (int c = peek(); c != EOF; c = peek()) {
         pgn_token token{.offset = buffer_offset + static_cast<std::int64_t>(cursor),
                         .starts_line = at_line_start};
-        if (c == '{') {
-            skip_through('}');
-        } else if (c == ';' || (c == '%' && at_line_start)) {
-            skip_through('\n');
-        } else if (c == '[') {
-            if (!read_tag(token)) continue;
-            // A variation that was never closed must not swallow the games after it.
-            if (token.starts_line) variation_depth = 0;
-            token.type = pgn_token::TAG;
-            return token;
-        } else if (c == '*' || !ends_word(c)) {
-            token.text = c == '*' ? std::string(1, static_cast<char>(take())) : take_word();
-            if (token.text.empty() || variation_depth > 0) continue;
-            token.type = is_result(token.text) ? pgn_token::RESULT : pgn_token::WORD;
-            return token;
+        const bool escapes_line = c == '%' && at_line_start;
+        if (c == '[') {
+            if (read_tag(token)) return token;
+        } else if (c == '*' || !(ends_word(c) || escapes_line)) {
+            if (read_word(token)) return token;
         } else {
-            take();
-            if (c == '(') ++variation_depth;
-            if (c == ')' && variation_depth > 0) --variation_depth;
+            skip_filler();
         }
     }
     return {};

@@ -34,7 +34,9 @@ private:
     int peek();
     int take();
     void skip_through(char last);
+    void skip_filler();
     std::string take_word();
+    bool read_word(pgn_token& word);
     bool read_tag(pgn_token& tag);
     bool read_tag_value(std::string& value);
 

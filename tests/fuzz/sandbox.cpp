@@ -32,8 +32,9 @@ std::string_view unread_input;
 int platform_calls = 0;
 bool engine_running = false;
 
-// Every search and every pass of the main loop comes through here regularly.
+// Every search and every pass of the main loop comes through here, and a search is made to come back soon.
 int count_platform_call() {
+    main_thread.stats.poll_countdown = 10;
     if (engine_running && ++platform_calls > MAX_PLATFORM_CALLS) throw session_over{};
     return platform_calls;
 }
