@@ -20,7 +20,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "engine")
 from driver import Engine, read_positions, searched_nodes
 
 POSITIONS = read_positions("middlegames.fen")
-LONG_ENOUGH = 3.0  # seconds on one thread, for a position to say something about scaling
+LONG_ENOUGH = 5.0  # seconds on one thread, for a position to say something about scaling
 
 
 def timed(action):
@@ -59,8 +59,8 @@ def footprint(_):
             hello = time.perf_counter() - start
             stops = []
             for fen in POSITIONS:
-                engine.send("ucinewgame", f"position fen {fen}", "go infinite")
-                engine.expect("info depth 10")
+                engine.send(f"position fen {fen}", "go infinite")
+                engine.expect("info depth 10" if stops else "info depth")
                 stops.append(timed(lambda: (engine.send("stop"), engine.expect("bestmove")))[0])
             status = Path(f"/proc/{engine.process.pid}/status").read_text()
         peak = int(re.search(r"VmHWM:\s+(\d+)", status)[1]) / 1024

@@ -70,9 +70,8 @@ inline bitboard antidiag_attacks(square sq, bitboard occupied) {
     }
 }
 
-// The squares that must be empty for castling.
-constexpr bitboard castle_path(color side, wing where) {
-    return relative_set(side, where == KING_SIDE ? set_of(F1, G1) : set_of(B1, C1, D1));
-}
+// By colour: the squares that must be empty for castling.
+constexpr std::array<bitboard, 2> castle_path_kingside = {set_of(F1, G1), set_of(F8, G8)};
+constexpr std::array<bitboard, 2> castle_path_queenside = {set_of(B1, C1, D1), set_of(B8, C8, D8)};
 
 }  // namespace vantor

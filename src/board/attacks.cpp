@@ -11,11 +11,11 @@ bool is_pinned(const position& pos, square sq, color side) {
 
 bool may_castle(const position& pos, wing where) {
     const color us = pos.side_to_move;
-    if (!(pos.castle_rights & castle_right(us, where)) || (pos.occupied_bb & castle_path(us, where)))
-        return false;
+    const bitboard path = where == KING_SIDE ? castle_path_kingside[us] : castle_path_queenside[us];
+    if (!(pos.castle_rights & castle_right(us, where)) || (pos.occupied_bb & path)) return false;
     const castling_squares castle = castling(us, where);
     const color them = opponent(us);
-    return !square_attacked(pos, castle.king_from, them) && !square_attacked(pos, castle.rook_to, them) &&
+    return !in_check(pos) && !square_attacked(pos, castle.rook_to, them) &&
            !square_attacked(pos, castle.king_to, them);
 }
 

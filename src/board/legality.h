@@ -7,8 +7,7 @@
 
 namespace vantor {
 
-// Could the side to move play this, king safety aside? Any word may be asked, such as another position's
-// move.
+// Could the side to move play this, king safety aside? The word may be another position's move.
 bool move_is_pseudo_legal(const position& pos, move m);
 
 // Does this pseudo-legal move leave the mover's king safe?

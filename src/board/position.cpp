@@ -192,6 +192,7 @@ std::vector<move> rewind_game(position& pos) {
     std::vector<move> moves(pos.history_top());
     std::ranges::transform(pos.game_history, moves.begin(), &undo_record::played);
     unmake_moves_to(pos, 0);
+    pos.move_number = std::max(pos.move_number, 1);
     return moves;
 }
 

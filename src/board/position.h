@@ -70,7 +70,7 @@ void unmake_move(position& pos);
 // Takes back moves until the history holds `history_top` of them.
 void unmake_moves_to(position& pos, std::size_t history_top);
 
-// Takes back the whole game and returns its moves.
+// Takes back the whole game and returns its moves. Even a flipped game then starts at move 1 or later.
 std::vector<move> rewind_game(position& pos);
 
 // Recompute from the square arrays what moves otherwise keep up to date.

@@ -7,9 +7,9 @@
 #include "io/input.h"
 #include "io/print.h"
 #include "io/settings.h"
+#include "platform/clock.h"
 #include "search/game.h"
 #include "search/root.h"
-#include "search/time_control.h"
 
 namespace vantor {
 namespace {
@@ -34,7 +34,7 @@ std::uint64_t search_all_positions(const search_hooks& hooks) {
     for (const auto& [fen, depth] : BENCHMARK) {
         print(".");
         set_board(fen);
-        orders = {.search_mode = search_kind::THINKING, .depth_limit = depth, .use_book = false};
+        orders = {.search_mode = search_kind::THINKING, .benchmark_depth = depth, .use_book = false};
         search_root(main_thread, game.pos, hooks);
         nodes += main_thread.stats.total_nodes();
         if (!pending_line.empty()) break;
@@ -48,7 +48,6 @@ void run_benchmark(const search_hooks& hooks) {
     const milliseconds start = clock_ms();
     const search_orders saved_orders = orders;
     const bool saved_output = std::exchange(settings.search_output, false);
-    const milliseconds saved_fixed_time = std::exchange(clocks.fixed_time, 0);
 
     print("Running benchmark");
     const std::uint64_t nodes = search_all_positions(hooks);
@@ -58,8 +57,6 @@ void run_benchmark(const search_hooks& hooks) {
 
     orders = saved_orders;
     settings.search_output = saved_output;
-    // An `st` typed meanwhile is the newer setting.
-    if (clocks.fixed_time == 0) clocks.fixed_time = saved_fixed_time;
 }
 
 }  // namespace vantor

@@ -27,6 +27,7 @@ struct epd_task {
 
 // How far the search of one record came: its last finished iteration.
 struct epd_progress {
+    move best = NO_MOVE;
     int epd_streak = 0;
     int epd_solve_depth = 0;
     milliseconds epd_solve_time = 0;
@@ -40,7 +41,7 @@ struct suite_tally {
     std::int64_t squared_tenths = 0;
 };
 
-// A list runs to the first semicolon. Of several lists, the last stands.
+// A list runs to the first semicolon. Lists of one kind add up; one of the other kind replaces them.
 epd_task read_task(const word_list& words, int number) {
     epd_task task;
     bool in_list = false;
@@ -54,7 +55,7 @@ epd_task read_task(const word_list& words, int number) {
             else
                 print("Illegal solution at position %i: %s\n", number, excerpt(text));
         } else if (word == "bm" || word == "am") {
-            task = {{}, word == "am"};
+            if (task.epd_avoid != (word == "am")) task = {{}, word == "am"};
             in_list = true;
         } else if (word == "id") {
             ++i;
@@ -74,15 +75,17 @@ void print_header(const epd_record& record, const epd_task& task) {
 bool search_record(const epd_task& task, search_hooks hooks, suite_tally& tally) {
     epd_progress progress;
     hooks.judge_iteration = [&](move best) {
+        progress.best = best;
         progress.epd_solve_depth = root.iteration_depth;
         progress.epd_solve_time = elapsed_ms();
         progress.epd_streak = task.lists(best) ? progress.epd_streak + 1 : 0;
         return !task.epd_avoid && progress.epd_streak >= CONVINCING_STREAK;
     };
-    const move best = search_root(main_thread, game.pos, hooks);
+    const move played = search_root(main_thread, game.pos, hooks);
     if (!pending_line.empty()) return false;
 
-    const bool epd_solved = task.lists(best) != task.epd_avoid;
+    // A book move comes without an iteration.
+    const bool epd_solved = task.lists(progress.best != NO_MOVE ? progress.best : played) != task.epd_avoid;
     const std::int64_t tenths = progress.epd_solve_time / 100;
     tally.solved += epd_solved;
     tally.depth_sum += progress.epd_solve_depth;

@@ -1,6 +1,5 @@
 #include "games/pgn_save.h"
 
-#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -59,8 +58,6 @@ std::string move_section(position pos, const std::vector<move>& moves) {
 std::string game_text() {
     position start = game.pos;
     const std::vector<move> moves = rewind_game(start);
-    // A flipped game can start at move 0, which PGN does not have.
-    start.move_number = std::max(start.move_number, 1);
     const std::string fen = fen_text(start);
     const std::string result(result_texts[game.result_index]);
     current_game.fen = fen == START_FEN ? "" : fen;

@@ -1,9 +1,13 @@
 // The formatter: printf's way of writing, with typed arguments and letters for the engine's own types.
 //
-//   %i %u %x %c %f %s %p %%   as in printf          %L   64-bit count          %X   64-bit key in hex
-//   %M   move_on{pos, move}     %lM  list of moves    %B   board diagram         %I   bitboard; %lI two of
-//   them %V   score                  %T   milliseconds     %S   square                %C   colour     %P
-//   piece type %E   search block           %R   return point
+//   %i %u %x %c %f %s %p %%  as in printf
+//   %L  64-bit count         %X   64-bit key in hex
+//   %M  move_on{pos, move}   %lM  list of moves
+//   %I  bitboard             %lI  two bitboards
+//   %B  board diagram        %S   square
+//   %C  colour               %P   piece type
+//   %V  score                %T   milliseconds
+//   %E  search block         %R   return point
 #pragma once
 
 #include <array>

@@ -5,10 +5,8 @@
 #include <cstdlib>
 #include <limits>
 #include <memory>
-#include <span>
 #include <type_traits>
 
-#include "platform/platform.h"
 #include "platform/processor.h"
 
 namespace vantor {
@@ -32,7 +30,6 @@ public:
         void* start = storage.get();
         base = static_cast<T*>(std::align(CACHE_LINE, bytes, start, room));
         count = static_cast<std::size_t>(new_count);
-        prefer_large_pages(base, bytes);
         return true;
     }
 

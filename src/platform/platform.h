@@ -22,9 +22,6 @@ bool seek_file(std::FILE* file, std::int64_t offset);
 // Returns once everything written to the file has reached the disk.
 bool flush_to_disk(std::FILE* file);
 
-// Asks for large pages under a big table that is read at random. Only a hint.
-void prefer_large_pages(void* memory, std::size_t bytes);
-
 struct library_unloader {
     void operator()(void* library) const;
 };

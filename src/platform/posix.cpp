@@ -3,7 +3,6 @@
 #include <poll.h>
 #include <pthread.h>
 #include <sched.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <bit>
@@ -32,12 +31,6 @@ std::size_t read_standard_input(std::span<char> buffer) {
 bool seek_file(std::FILE* file, std::int64_t offset) { return fseeko(file, offset, SEEK_SET) == 0; }
 
 bool flush_to_disk(std::FILE* file) { return std::fflush(file) == 0 && fsync(fileno(file)) == 0; }
-
-void prefer_large_pages(void* memory, std::size_t bytes) {
-    constexpr std::size_t LARGE_PAGE = std::size_t{2} << 20;
-    if (std::align(LARGE_PAGE, LARGE_PAGE, memory, bytes))
-        madvise(memory, bytes - bytes % LARGE_PAGE, MADV_HUGEPAGE);
-}
 
 void library_unloader::operator()(void* library) const { dlclose(library); }
 

@@ -51,9 +51,6 @@ bool seek_file(std::FILE* file, std::int64_t offset) { return _fseeki64(file, of
 
 bool flush_to_disk(std::FILE* file) { return std::fflush(file) == 0 && _commit(_fileno(file)) == 0; }
 
-// Large pages take a privilege that ordinary Windows accounts lack.
-void prefer_large_pages(void*, std::size_t) {}
-
 void library_unloader::operator()(void* library) const { FreeLibrary(static_cast<HMODULE>(library)); }
 
 shared_library load_library(const std::string& file_name) {

@@ -76,8 +76,7 @@ inline int static_score(thread_state& thread) {
     return std::clamp(evaluate(thread.pos, thread.caches), -MATE_THRESHOLD + 1, MATE_THRESHOLD - 1);
 }
 
-// Narrows the window to what is still possible. Returns the value when that, a draw or the ply limit settles
-// it.
+// Narrows the window to what is still possible. Returns the value if the node is settled already.
 inline std::optional<int> settle_on_entry(thread_state& thread, search_block& node) {
     const position& pos = thread.pos;
     thread.stats.seldepth = std::max(thread.stats.seldepth, node.ply);

@@ -65,8 +65,7 @@ search_block* enter_quiescence(thread_state& thread, search_block& node) {
         if (const std::optional<int> score = probe_egbb(thread.pos))
             return finish_from_bitbase(thread, node, *score);
 
-    // Once the check plies are used up a check is ignored. Until then it is answered in full, at no cost in
-    // depth.
+    // While check plies are left a check is answered in full, at no cost in depth. Later it is ignored.
     node.checkers_bb = node.depth > 0 ? checkers(thread.pos) : 0;
     if (node.checkers_bb != 0) {
         node.threat = true;

@@ -133,8 +133,7 @@ move search_root(thread_state& thread, const position& pos, const search_hooks& 
     print_search_header();
     deepen(thread, hooks);
     stop_helpers(thread);
-    if (orders.search_mode == search_kind::INFINITE)
-        while (!check_time_and_input(thread)) continue;
+    while (orders.search_mode == search_kind::INFINITE && !check_time_and_input(thread)) continue;
 
     root.final_score = root.iteration_scores[root.latest_scored_iteration()];
     print_search_summary(thread);

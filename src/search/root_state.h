@@ -23,6 +23,7 @@ struct search_orders {
     search_kind search_mode = search_kind::IDLE;
     int depth_limit = 0;  // in iterations; 0: none
     std::int64_t node_limit = 0;
+    int benchmark_depth = 0;  // when set, no other limit counts
     bool use_book = true;
 };
 

@@ -12,9 +12,13 @@ namespace {
 // Before this iteration the scores say too little to stop at the soft limit.
 constexpr int FIRST_SOFT_ITERATION = 4;
 
-bool has_fixed_limit() { return clocks.fixed_time != 0 || orders.depth_limit != 0 || orders.node_limit != 0; }
+bool has_fixed_limit() {
+    return clocks.fixed_time != 0 || orders.depth_limit != 0 || orders.node_limit != 0 ||
+           orders.benchmark_depth != 0;
+}
 
 bool fixed_limit_reached(thread_state& thread, milliseconds elapsed) {
+    if (orders.benchmark_depth != 0) return root.iteration_depth > orders.benchmark_depth;
     gather_node_counts(thread);
     const auto nodes = static_cast<std::int64_t>(thread.stats.total_nodes());
     return (orders.depth_limit != 0 && root.iteration_depth > orders.depth_limit) ||

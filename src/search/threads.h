@@ -63,8 +63,7 @@ move next_split_move(thread_state& thread, search_block& node);
 // A move has raised the thread's own alpha at the split node.
 void split_point_result(thread_state& thread, const search_block& node);
 
-// The thread has nothing more to do at its split node. The last member takes the node over; the others go
-// idle.
+// The thread is done at its split node. The last member takes the node over; the others go idle.
 search_block* leave_split_point(thread_state& thread);
 
 }  // namespace vantor

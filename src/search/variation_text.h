@@ -7,9 +7,8 @@
 
 namespace vantor {
 
-// The line from the thread's position, in the notation in force and cut after the last move that fits in
-// `room`. SAN and LSAN number the moves and go on with those that the main table suggests, each marked with
-// an H.
+// The line from the thread's position, cut after the last move that fits in `room`. In SAN and LSAN the moves
+// are numbered, and followed by those that the main table suggests, each marked with an H.
 std::string move_list_text(thread_state& thread, const variation& line, std::size_t room);
 
 }  // namespace vantor

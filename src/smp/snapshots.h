@@ -9,8 +9,7 @@ namespace vantor {
 // What a node must exceed to be worth the cost of a split.
 constexpr float MIN_MERIT = 11;
 
-// Deep nodes are best, and the more so the longer they have failed to cut off and the more moves they have
-// left.
+// Deep nodes are best, the more so the more moves have failed to cut off and the more are left.
 float merit(const snapshot_node& node);
 
 // Shows the waiting requesters the nodes that this thread could split. While it has none their requests

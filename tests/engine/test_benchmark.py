@@ -15,7 +15,8 @@ class Benchmark(unittest.TestCase):
 
     def test_one_thread_of_a_multiprocessor_build_searches_the_same_tree(self):
         with Engine("vantor-x64-mp8") as engine:
-            self.assertIn("Total nodes=70707696\n", engine.run("mp 1", "bench", deadline=1000))
+            engine.send("mp 1", "bench", "st 1", "sd 1")
+            self.assertEqual(engine.expect(r"Total nodes=(\d+)\n", deadline=1000)[1], "70707696")
 
     def test_a_command_that_must_wait_ends_it(self):
         with Engine() as engine:

@@ -92,6 +92,7 @@ class Commands(unittest.TestCase):
         with Engine() as engine:
             self.assertEqual(engine.run("force", "e4", "e5", "Nf3", "history"), "1. e4\te5\n2. Nf3\n")
             self.assertEqual(engine.run("undo", "flip", "verify", "history"), "1. ...\te5\n2. e4\n")
+            self.assertEqual(engine.run("new", "force", "e4", "flip", "history", "undo", "e5", "history"), "1. ...\te5\n" * 2)
 
     def test_a_game_of_3000_plies_is_played_listed_and_undone(self):
         with Engine() as engine:

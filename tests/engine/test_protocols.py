@@ -90,7 +90,6 @@ class Uci(unittest.TestCase):
         self.send("ponderhit")
         self.expect("^bestmove")
 
-    def test_an_infinite_search_that_runs_out_of_depth_still_waits(self):
-        self.send("position fen k7/8/8/8/8/8/8/K7 w", "go infinite", *["isready"] * 1000, "quit")
-        self.assertEqual(self.engine.exit_status(), 0)
-        self.assertRegex(self.engine.seen, r"\A(readyok\n){1000}bestmove a1..\n\Z")
+    def test_a_ponder_search_that_runs_out_of_depth_waits_for_the_hit_and_no_longer(self):
+        self.send("position fen k7/8/8/8/8/8/8/K7 w", "go ponder nodes 99999999", *["isready"] * 1000, "ponderhit")
+        self.expect(r"\A(readyok\n){1000}bestmove a1..\n")

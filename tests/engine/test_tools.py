@@ -15,14 +15,14 @@ class Suites(unittest.TestCase):
         suite = (f'{MATE_IN_ONE} bm Ra8# Zz9; id "first one";\n'
                  "too short\n"
                  f"{MATE_IN_ONE} bm Ra2; id {'x' * 5000};\n"
-                 f"{MATE_IN_ONE} bm Ra8; am Ra2;\n"
+                 f"{MATE_IN_ONE} bm Ra8; am Ra2; am Ra3;\n"
                  f"{MATE_IN_ONE} id none;\n"
                  f"{MATE_IN_ONE} bm Ra8;\n")
         output = run("nopost", "test suite 50", files={"suite": suite})
         rule = "-" * 43
         self.assertRegex(output, rf"\AIllegal solution at position 1: Zz9\n{rule}\nid=first one bm=Ra8# fen={MATE_IN_ONE} \n"
                                  rf"Bad epd record at position 2: too short\n{rule}\nid=x+ bm=Ra2 fen=.*\n"
-                                 rf"{rule}\nid= am=Ra2 fen=.*\nNo solutions given at position 5\n"
+                                 rf"{rule}\nid= am=Ra2 Ra3 fen=.*\nNo solutions given at position 5\n"
                                  r"score=2/5 40\.0%\navg\.depth=[\d.]+ avg\.time=[\d.]+ avg\.time\^2=[\d.]+\n\Z")
 
     def test_a_solution_stops_the_search_but_a_move_to_avoid_does_not(self):

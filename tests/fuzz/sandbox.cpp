@@ -113,7 +113,6 @@ std::size_t read_standard_input(std::span<char> buffer) {
 
 bool seek_file(std::FILE* file, std::int64_t offset) { return fseeko(file, offset, SEEK_SET) == 0; }
 bool flush_to_disk(std::FILE* file) { return std::fflush(file) == 0; }
-void prefer_large_pages(void*, std::size_t) {}
 void library_unloader::operator()(void*) const {}
 shared_library load_library(const std::string&) { return nullptr; }
 entry_point find_entry_point(const shared_library&, const char*) { return nullptr; }
