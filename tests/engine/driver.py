@@ -1,5 +1,6 @@
 """Drives the real program over pipes, as a user or an interface would."""
 
+import itertools
 import os
 import re
 import shlex
@@ -29,6 +30,7 @@ class Engine:
         self.process = subprocess.Popen(
             [*shlex.split(launcher), str(BUILD / program)], cwd=self.folder, bufsize=0, stdin=subprocess.PIPE,
             stdout=subprocess.PIPE, stderr=subprocess.STDOUT, **popen_arguments)
+        self._script_numbers = itertools.count()
         self._unread = ""
         self._ended = False
         self._changed = threading.Condition()
@@ -73,8 +75,10 @@ class Engine:
 
     def run(self, *lines, deadline=DEADLINE):
         """Runs console lines as a script, so that each waits for the one before, and returns their output."""
-        self.write("script", "\n".join(["!echo BEGIN", *lines, "!echo END"]) + "\n")
-        self.send("source script")
+        # A new file each time: the engine may not yet have seen the end of the last one.
+        script = f"script{next(self._script_numbers)}"
+        self.write(script, "\n".join(["!echo BEGIN", *lines, "!echo END"]) + "\n")
+        self.send(f"source {script}")
         self.expect(r"BEGIN\n")
         self.expect(r"END\n", deadline)
         return self.seen.removesuffix("END\n")

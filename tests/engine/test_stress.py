@@ -25,7 +25,7 @@ DEEP_LINE = r"^\[ [6-9]/"
 MOVE_PLAYED = r"^\(vantor\)\d+\.(?:\.\.)? (\S+)\n"
 
 
-class Session:
+class Workout:
     """One process. Lines are printed in SAN, where a move that cannot be played shows as ILL."""
 
     def __init__(self, engine, threads, generator):
@@ -90,5 +90,5 @@ class Stress(unittest.TestCase):
                 splits = 0
                 for _ in range(SEARCHES // SEARCHES_PER_PROCESS):
                     with Engine("vantor-x64-mp8", launcher=launcher) as engine:
-                        splits += Session(engine, threads, generator).run()
+                        splits += Workout(engine, threads, generator).run()
                 self.assertGreater(splits, 0)

@@ -23,7 +23,7 @@ namespace vantor {
 namespace {
 
 // Thrown through the engine where it would have ended, or gone on for too long.
-struct session_over {};
+struct run_over {};
 
 constexpr int MAX_PLATFORM_CALLS = 400;
 constexpr std::size_t MAX_TABLE_BYTES = 1 << 20;
@@ -35,7 +35,7 @@ bool engine_running = false;
 // Every search and every pass of the main loop comes through here, and a search is made to come back soon.
 int count_platform_call() {
     main_thread.stats.poll_countdown = 10;
-    if (engine_running && ++platform_calls > MAX_PLATFORM_CALLS) throw session_over{};
+    if (engine_running && ++platform_calls > MAX_PLATFORM_CALLS) throw run_over{};
     return platform_calls;
 }
 
@@ -86,7 +86,7 @@ void run_lines(std::string_view lines) {
             count_platform_call();
             main_loop_pass();
         }
-    } catch (const session_over&) {
+    } catch (const run_over&) {
         engine_running = false;
     }
 }
@@ -100,9 +100,9 @@ milliseconds clock_ms() { return 1 + 10 * count_platform_call(); }
 // Lines trickle in, so that searches get going in between.
 bool standard_input_ready() { return count_platform_call() % 64 == 0; }
 
-// One line at a time, and never the end of the input: the engine's reader lives on into the next session.
+// One line at a time, and never the end of the input: the engine's reader lives on into the next run.
 std::size_t read_standard_input(std::span<char> buffer) {
-    if (unread_input.empty()) throw session_over{};
+    if (unread_input.empty()) throw run_over{};
     const std::size_t length =
         std::min({unread_input.find_first_of({"\n\0", 2}), unread_input.size(), buffer.size() - 1});
     unread_input.copy(buffer.data(), length);
@@ -129,7 +129,7 @@ void* __real_calloc(std::size_t count, std::size_t size);
 int __wrap_system(const char*) { return 0; }
 
 void __wrap_exit(int status) {
-    if (vantor::engine_running) throw vantor::session_over{};
+    if (vantor::engine_running) throw vantor::run_over{};
     __real_exit(status);
 }
 
