@@ -4,8 +4,8 @@ NEED := scripts/need-packages
 SOURCES = $(shell find src tests -name '*.cpp' -o -name '*.h')
 FUZZ_SECONDS := 10
 
-# $(call build,PRESET,FOLDER,TARGET)
-build = cmake --preset $(1) --log-level=WARNING >/dev/null && cmake --build $(2) --target $(3)
+# $(call build,PRESET,FOLDER,TARGET). A folder that was set up in another way is set up afresh.
+build = { cmake --preset $(1) 2>&1 || cmake --preset $(1) --fresh; } >/dev/null && cmake --build $(2) --target $(3)
 ctest = ctest --test-dir $(1) --parallel $$(nproc) --output-on-failure --no-tests=error
 unittest = cd tests/engine && python3 -B -m unittest
 

@@ -25,7 +25,7 @@ def play(arguments, folder):
     (folder / "openings.fen").write_text("".join(f"{fen} 0 1\n" for fen in openings))
     subprocess.run(
         ["xvfb-run", "-a", "xboard", "-noGUI", "-xexit", "-saveSettingsOnExit", "false",
-         "-mg", str(arguments.games), "-tc", arguments.clock, "-inc", "0", "-matchPause", "100",
+         "-mg", str(arguments.games), "-tc", arguments.clock, "-mps", "40", "-inc", "-1", "-matchPause", "100",
          "-fcp", str(program), "-fd", "xboard", "-scp", "polyglot polyglot.ini", "-sd", "uci",
          "-ponderNextMove", str(arguments.ponder).lower(), "-autoCallFlag", "true", "-testClaims", "true",
          "-lpf", "openings.fen", "-lpi", "-2", "-rewindIndex", str(len(openings)), "-sgf", "games.pgn"],
@@ -53,7 +53,7 @@ if __name__ == "__main__":
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("--program", default="vantor-x64-mp2", help="in build/")
     parser.add_argument("--games", type=int, default=2)
-    parser.add_argument("--clock", default="0:08", help="minutes:seconds for each side's whole game")
+    parser.add_argument("--clock", default="0:05", help="minutes:seconds for every 40 moves")
     parser.add_argument("--ponder", action=argparse.BooleanOptionalAction, default=True)
     parser.add_argument("--keep", type=Path, help="a new folder in which to leave the games and the logs")
     chosen = parser.parse_args()
