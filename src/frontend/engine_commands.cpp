@@ -15,16 +15,19 @@
 namespace vantor {
 namespace {
 
+std::uint64_t unit_of(const std::string& size) {
+    const auto has = [&](char letter) { return size.find(letter) != std::string::npos; };
+    if (has('K')) return 1 << 10;
+    if (has('M')) return 1 << 20;
+    return has('G') ? 1 << 30 : 1;
+}
+
 // How many elements fit in a size such as 64M. Nothing when none does, or more than a count can hold.
 template <typename Count>
 std::optional<Count> elements_in(const std::string& size, std::size_t element_bytes) {
     const std::int64_t number = read_long_number(size);
     if (number < 0 || number > std::numeric_limits<std::int32_t>::max()) return std::nullopt;
-    const auto has = [&](char letter) { return size.find(letter) != std::string::npos; };
-    const std::uint64_t bytes = static_cast<std::uint64_t>(number) << (has('K')   ? 10
-                                                                       : has('M') ? 20
-                                                                       : has('G') ? 30
-                                                                                  : 0);
+    const std::uint64_t bytes = static_cast<std::uint64_t>(number) * unit_of(size);
     const std::uint64_t count = bytes / element_bytes;
     if (count == 0 || count > std::numeric_limits<Count>::max() ||
         bytes > std::numeric_limits<std::size_t>::max())

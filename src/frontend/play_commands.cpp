@@ -74,12 +74,11 @@ void cmd_exit_analysis(const word_list&) {
 }
 
 void cmd_analysis_status(const word_list&) {
-    gather_node_counts(main_thread);
     // Outside a search the moves may be those of a newer position.
     const bool has_current = root.next_root_move > 0 && root.next_root_move <= root.root_move_count;
     const int current = has_current ? root.next_root_move - 1 : 0;
-    print("stat01: %i %L %i %i %i %M\n", elapsed_ms() / 10, main_thread.stats.total_nodes(),
-          root.iteration_depth, root.root_move_count - current, root.root_move_count,
+    print("stat01: %i %L %i %i %i %M\n", elapsed_ms() / 10, nodes_so_far(main_thread), root.iteration_depth,
+          root.root_move_count - current, root.root_move_count,
           game_move(has_current ? root.root_moves[current].played : NO_MOVE));
 }
 

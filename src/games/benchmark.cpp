@@ -9,6 +9,7 @@
 #include "io/settings.h"
 #include "platform/clock.h"
 #include "search/game.h"
+#include "search/report.h"
 #include "search/root.h"
 
 namespace vantor {
@@ -53,7 +54,7 @@ void run_benchmark(const search_hooks& hooks) {
     const std::uint64_t nodes = search_all_positions(hooks);
     const milliseconds elapsed = std::max<milliseconds>(clock_ms() - start, 1);
     print("\nTotal nodes=%L\nTotal time=%T\nNodes per second=%L\n", nodes, elapsed,
-          nodes * 1000 / static_cast<std::uint64_t>(elapsed));
+          nodes_per_second(nodes, elapsed));
 
     orders = saved_orders;
     settings.search_output = saved_output;

@@ -20,15 +20,12 @@ void print_with_variation(thread_state& thread, const variation& pv, Line line_w
     write_output(line_with(move_list_text(thread, pv, MAX_LINE - line_with("").size())));
 }
 
-std::uint64_t nodes_per_second(const search_stats& stats, milliseconds elapsed) {
-    return stats.total_nodes() * 1000 / static_cast<std::uint64_t>(elapsed);
-}
-
 void print_statistics(const thread_state& thread, milliseconds elapsed) {
     const search_stats& stats = thread.stats;
     const eval_stats& caches = thread.caches.stats;
     print("search: nodes=%L q=%.1f%% time=%T nps=%i\n", stats.total_nodes(),
-          percent(stats.qnode_count, stats.total_nodes()), elapsed, nodes_per_second(stats, elapsed));
+          percent(stats.qnode_count, stats.total_nodes()), elapsed,
+          nodes_per_second(stats.total_nodes(), elapsed));
     print("        fail highs=%-10L pv nodes=%-10L fail lows=%-10L\n", stats.fail_highs, stats.pv_nodes,
           stats.fail_lows);
     print("        fh first=%3.1f%%        pv first=%.1f%%\n", percent(stats.fh_first, stats.fail_highs),
@@ -46,10 +43,10 @@ void print_statistics(const thread_state& thread, milliseconds elapsed) {
 void print_ics_summary(thread_state& thread, milliseconds elapsed) {
     const search_stats& stats = thread.stats;
     print_with_variation(thread, thread.board.pv_table[0], [&](const std::string& moves) {
-        return line_text("tellall depth=%i/%i nodes=%L(q=%.1f%%) time=%T nps=%i score=%V pv=%lM%s\n",
-                         root.iteration_depth, stats.seldepth, stats.total_nodes(),
-                         percent(stats.qnode_count, stats.total_nodes()), elapsed,
-                         nodes_per_second(stats, elapsed), root.final_score, moves, smp_summary_text());
+        return line_text(
+            "tellall depth=%i/%i nodes=%L(q=%.1f%%) time=%T nps=%i score=%V pv=%lM%s\n", root.iteration_depth,
+            stats.seldepth, stats.total_nodes(), percent(stats.qnode_count, stats.total_nodes()), elapsed,
+            nodes_per_second(stats.total_nodes(), elapsed), root.final_score, moves, smp_summary_text());
     });
 }
 
@@ -68,8 +65,7 @@ void print_search_header() {
 }
 
 void print_search_line(thread_state& thread, bool bracketed, const variation& pv, int score) {
-    gather_node_counts(thread);
-    const std::uint64_t nodes = thread.stats.total_nodes();
+    const std::uint64_t nodes = nodes_so_far(thread);
     if (!settings.search_output || nodes <= static_cast<std::uint64_t>(settings.output_minimum)) return;
 
     const int depth = root.iteration_depth;

@@ -1,9 +1,15 @@
 // What a search says about its progress, in the form that the interface expects.
 #pragma once
 
+#include "platform/clock.h"
 #include "search/thread_state.h"
 
 namespace vantor {
+
+// `elapsed` is at least 1.
+inline std::uint64_t nodes_per_second(std::uint64_t nodes, milliseconds elapsed) {
+    return nodes * 1000 / static_cast<std::uint64_t>(elapsed);
+}
 
 void clear_search_stats(thread_state& thread);
 

@@ -46,11 +46,6 @@ int search_root_move(thread_state& thread, move m, int best) {
     return score;
 }
 
-std::uint64_t nodes_so_far(thread_state& thread) {
-    gather_node_counts(thread);
-    return thread.stats.total_nodes();
-}
-
 void record_result(const thread_state& thread, root_move& entry, int score, std::uint64_t nodes) {
     entry.node_growth = nodes - std::exchange(entry.last_nodes, nodes);
     entry.move_score = score;

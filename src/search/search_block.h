@@ -60,7 +60,7 @@ struct search_block {
     move* list_begin;
     move* list_cursor;
     move* list_end;
-    bool move_made;
+    bool move_made;  // kept only for assertions
     return_point rp;
     std::uint32_t id;                  // tells this node from later ones in the same place
     std::pair<int, int> child_window;  // alpha and beta when the child was pushed; kept only for assertions

@@ -19,8 +19,7 @@ bool has_fixed_limit() {
 
 bool fixed_limit_reached(thread_state& thread, milliseconds elapsed) {
     if (orders.benchmark_depth != 0) return root.iteration_depth > orders.benchmark_depth;
-    gather_node_counts(thread);
-    const auto nodes = static_cast<std::int64_t>(thread.stats.total_nodes());
+    const auto nodes = static_cast<std::int64_t>(nodes_so_far(thread));
     return (orders.depth_limit != 0 && root.iteration_depth > orders.depth_limit) ||
            (orders.node_limit != 0 && nodes > orders.node_limit) ||
            (clocks.fixed_time != 0 && elapsed > clocks.fixed_time);

@@ -42,6 +42,11 @@ void clear_thread_counts();
 // Brings node_count and qnode_count up to date with the work of all threads.
 void gather_node_counts(thread_state& thread);
 
+inline std::uint64_t nodes_so_far(thread_state& thread) {
+    gather_node_counts(thread);
+    return thread.stats.total_nodes();
+}
+
 void print_smp_statistics();
 std::string smp_summary_text();
 
