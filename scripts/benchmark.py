@@ -17,9 +17,8 @@ import time
 from pathlib import Path
 
 sys.path.insert(0, str(Path(__file__).resolve().parents[1] / "tests" / "engine"))
-from driver import Engine, read_positions, searched_nodes
+from driver import MIDDLEGAME, MIDDLEGAMES, Engine, searched_nodes
 
-POSITIONS = read_positions("middlegames.fen")
 LONG_ENOUGH = 5.0  # seconds on one thread, for a position to say something about scaling
 
 
@@ -37,7 +36,7 @@ def under_valgrind(tool, program, depth, *setup):
     """The nodes of one search, and the tool's report on the whole process."""
     with Engine(program, launcher=f"valgrind --fair-sched=yes --tool={tool}") as engine:
         engine.run(*setup, deadline=3600)
-        nodes = searched_nodes(search(engine, POSITIONS[0], depth))
+        nodes = searched_nodes(search(engine, MIDDLEGAME, depth))
         engine.send("exit")
         engine.exit_status()
         return nodes, engine.seen.replace(",", "")
@@ -58,7 +57,7 @@ def footprint(_):
             engine.expect("uciok")
             hello = time.perf_counter() - start
             stops = []
-            for fen in POSITIONS:
+            for fen in MIDDLEGAMES:
                 engine.send(f"position fen {fen}", "go infinite")
                 engine.expect("info depth 10" if stops else "info depth")
                 stops.append(timed(lambda: (engine.send("stop"), engine.expect("bestmove")))[0])
@@ -81,7 +80,7 @@ def timed_search(threads, fen, depth):
 
 def scaling(arguments):
     results = {threads: [] for threads in arguments.threads}
-    for fen in POSITIONS:
+    for fen in MIDDLEGAMES:
         depth = 11
         while (alone := timed_search(1, fen, depth))[0] < LONG_ENOUGH:
             depth += 1

@@ -5,14 +5,13 @@ import re
 import subprocess
 import unittest
 
-from driver import BUILD, DATA, Engine, read_positions
+from driver import BUILD, GAMES, MIDDLEGAME, Engine
 
 WINE = f"wine {BUILD}/windows/pipe-launcher.exe"
 X64 = ["vantor-x64", "vantor-x64-mp2", "vantor-x64-mp4", "vantor-x64-mp8"]
 X86 = ["vantor-x86", "vantor-x86-mp2"]
 RUNNABLE = ([(name, "") for name in X64] + [(name, "qemu-i386") for name in X86] +
             [(f"windows/{name}.exe", WINE) for name in X64])
-MIDDLEGAME = read_positions("middlegames.fen")[0]
 
 
 def setUpModule():
@@ -32,7 +31,7 @@ class Deliverables(unittest.TestCase):
     def test_one_thread_gives_the_same_line_and_the_same_book_everywhere(self):
         results = set()
         for program, launcher in RUNNABLE:
-            with self.subTest(program), Engine(program, {"games.pgn": (DATA / "games.pgn").read_text()}, launcher) as engine:
+            with self.subTest(program), Engine(program, {"games.pgn": GAMES}, launcher) as engine:
                 # The second build replaces the first book.
                 engine.run(*["mp 1"] * ("-mp" in program), *["bookc games.pgn book 1 30 0"] * 2)
                 engine.send("uci", f"position fen {MIDDLEGAME}", "go depth 9")

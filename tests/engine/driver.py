@@ -13,6 +13,11 @@ ROOT = Path(__file__).resolve().parents[2]
 BUILD = Path(os.environ.get("VANTOR_BUILD", ROOT / "build")).resolve()
 DATA = ROOT / "tests" / "data"
 
+START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"
+MIDDLEGAMES = (DATA / "middlegames.fen").read_text().splitlines()
+MIDDLEGAME = MIDDLEGAMES[0]
+GAMES = (DATA / "games.pgn").read_text()
+
 # Only ever reached when something is wrong, so it can be generous.
 DEADLINE = 120
 
@@ -99,7 +104,3 @@ def run(*lines, **engine_arguments):
 
 def searched_nodes(output):
     return [int(nodes) for nodes in re.findall(r"^search: nodes=(\d+)", output, re.MULTILINE)]
-
-
-def read_positions(name):
-    return (DATA / name).read_text().splitlines()

@@ -6,9 +6,8 @@ import struct
 import subprocess
 import unittest
 
-from driver import DATA, Engine
+from driver import GAMES, Engine
 
-GAMES = (DATA / "games.pgn").read_text()
 PGN_EXTRACT = shutil.which("pgn-extract", path="/usr/games:/usr/bin:/usr/local/bin")
 
 # The top of the key of the start position, and the rest of the key after 1. e4.

@@ -4,7 +4,7 @@ import resource
 import signal
 import unittest
 
-from driver import DATA, Engine
+from driver import GAMES, Engine
 
 MIB = 1 << 20
 
@@ -16,7 +16,7 @@ class Limits(unittest.TestCase):
             resource.setrlimit(resource.RLIMIT_FSIZE, (4096, 4096))
 
         old = b"".join(key.to_bytes(8, "little") + bytes([1] * 8) for key in range(1, 1000))
-        with Engine(files={"book": old, "games.pgn": (DATA / "games.pgn").read_text()}, preexec_fn=small_files) as engine:
+        with Engine(files={"book": old, "games.pgn": GAMES}, preexec_fn=small_files) as engine:
             self.assertIn("Dumping positions to book... book: could not write.\n", engine.run("bookc games.pgn book 1 9 0"))
             self.assertEqual([file.read_bytes() for file in engine.folder.glob("book*")], [old])
 

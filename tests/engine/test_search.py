@@ -3,10 +3,8 @@
 import re
 import unittest
 
-from driver import PROMPT, Engine, run, searched_nodes
+from driver import MIDDLEGAME, PROMPT, START, Engine, run, searched_nodes
 
-START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"
-MIDDLEGAME = "r1bqkb1r/pp1n1ppp/2p1pn2/8/2BP4/2N1PN2/PP3PPP/R1BQK2R b KQkq -"
 
 # Worked out apart from this program: the evaluation, score and nodes at depths 1, 4 and 9, and the move.
 REFERENCE = [

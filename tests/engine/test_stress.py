@@ -9,11 +9,11 @@ import re
 import time
 import unittest
 
-from driver import Engine, read_positions
+from driver import MIDDLEGAMES, Engine
 
 SEARCHES = int(os.environ.get("VANTOR_STRESS_SEARCHES", 30))
 SEED = os.environ.get("VANTOR_STRESS_SEED", "0")
-POSITIONS = read_positions("middlegames.fen") + [
+POSITIONS = MIDDLEGAMES + [
     "8/2p5/3p4/KP5r/1R3p1k/8/4P1P1/8 w - -",
     "2Q2bk1/5pp1/p3p2p/q1p1P2P/1pP5/1P2B1P1/P4PK1/8 w - -",
     "r1b1kb1r/pppp1ppp/5q2/4n3/3KP3/2N3PN/PPP4P/R1BQ1B1R b kq -",

@@ -3,10 +3,9 @@
 import re
 import unittest
 
-from driver import BUILD, PROMPT, Engine, read_positions, searched_nodes
+from driver import BUILD, MIDDLEGAME, PROMPT, Engine, searched_nodes
 
 PROGRAM = "vantor-x64-mp8"
-MIDDLEGAME = read_positions("middlegames.fen")[0]
 
 # Forced mates, and a depth at which the search has seen the shortest.
 MATES = [

@@ -3,11 +3,9 @@
 import re
 import unittest
 
-from driver import BUILD, DATA, PROMPT, Engine, read_positions, run
+from driver import BUILD, GAMES, MIDDLEGAMES, PROMPT, START, Engine, run
 
-START = "rnbqkbnr/pppppppp/8/8/8/8/PPPPPPPP/RNBQKBNR w KQkq -"
 MATE_IN_ONE = "7k/8/6K1/8/8/8/8/R7 w - -"
-GAMES = (DATA / "games.pgn").read_text()
 
 
 class Suites(unittest.TestCase):
@@ -37,7 +35,7 @@ class Suites(unittest.TestCase):
         self.assertIn("score=2/3 66.7%\navg.depth=0.0 ", run("bookc games.pgn book 2 1 0", "bookl book", "test suite 1", files=files))
 
     def test_the_symmetry_test_passes_until_a_weight_is_lopsided(self):
-        records = [f"{fen} id p{number}" for number, fen in enumerate(read_positions("middlegames.fen"))]
+        records = [f"{fen} id p{number}" for number, fen in enumerate(MIDDLEGAMES)]
         with Engine(files={"all": "\n".join(records + ["short"]), "one": "k7/p7/8/8/8/8/P7/7K w - - id odd"}) as engine:
             self.assertEqual(engine.run("evalparam 1 " + " ".join(map(str, range(384))), "testeval all"),
                              "Bad epd record at position 13: short\nscore=12/13 92.3%\n")
