@@ -1,6 +1,8 @@
 #include "search/search.h"
 
+#include "io/input.h"
 #include "io/settings.h"
+#include "search/stop_rules.h"
 #include "search/variation_text.h"
 #include "support/chess.h"
 
@@ -39,6 +41,17 @@ TEST(Search, StopsAtTheLastPly) {
     EXPECT_EQ(search_at(pos, 40, MAX_PLY - 1), evaluate(pos, main_thread.caches));
     search_at(pos, 40, MAX_PLY - 3);
     EXPECT_EQ(main_thread.stats.seldepth, MAX_PLY - 1);
+}
+
+TEST(Search, AStopOutlastsItsCause) {
+    const search_hooks hooks;
+    allow_search(hooks);
+    pending_line = "force";
+    EXPECT_TRUE(check_time_and_input(main_thread));
+    pending_line.clear();
+    EXPECT_TRUE(check_time_and_input(main_thread));
+    allow_search(hooks);
+    EXPECT_FALSE(root.stopped);
 }
 
 TEST(MoveListText, NumbersContinuesAndCutsTheLine) {

@@ -18,7 +18,7 @@ struct Split : testing::Test {
     std::unique_ptr<thread_state> helper = std::make_unique<thread_state>();
 
     void SetUp() override {
-        ASSERT_TRUE(pool.thread_blocks.allocate(2));
+        ASSERT_TRUE(pool.thread_blocks.allocate(2) && pool.tree_snapshots.allocate(4));
         for (thread_state* thread : {maker.get(), helper.get()}) {
             thread->thread_index = thread == helper.get();
             thread->block = &pool.thread_blocks[thread->thread_index];
@@ -134,6 +134,14 @@ TEST_F(Split, ARequestForANodeThatIsGoneOrOutOfReachIsRefused) {
     inner.id |= 1 << 24;
     EXPECT_NE(split_at(inner), NO_SPLIT);
     EXPECT_EQ(create_split_point(*maker, inner, split_request(1, outer.id)), NO_SPLIT);
+}
+
+TEST_F(Split, AnIdleThreadHasOneRequestOutHoweverLongItWaits) {
+    pool.processor_count = 2;
+    helper->block->idle = true;
+    for (int look = 0; look < 1000; ++look) EXPECT_EQ(look_for_work(*helper), nullptr);
+    pool.processor_count = 1;
+    EXPECT_EQ(maker->block->queue_count, 1);
 }
 
 TEST(Merit, GrowsWithDepthMovesSearchedAndMovesLeft) {
