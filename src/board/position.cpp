@@ -192,7 +192,6 @@ std::vector<move> rewind_game(position& pos) {
     std::vector<move> moves(pos.history_top());
     std::ranges::transform(pos.game_history, moves.begin(), &undo_record::played);
     unmake_moves_to(pos, 0);
-    pos.move_number = std::max(pos.move_number, 1);
     return moves;
 }
 
@@ -222,12 +221,10 @@ void rebuild_hashkeys(position& pos) {
 }
 
 void flip_board(position& pos) {
-    const int move_number = pos.move_number;
     const std::vector<move> moves = rewind_game(pos);
     mirror_board(pos);
     for (const move m : moves)
         apply_move(pos, encode_move(mirrored(from_square(m)), mirrored(to_square(m)), promotion_of(m)));
-    pos.move_number = move_number;
 }
 
 }  // namespace vantor

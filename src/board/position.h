@@ -70,14 +70,15 @@ void unmake_move(position& pos);
 // Takes back moves until the history holds `history_top` of them.
 void unmake_moves_to(position& pos, std::size_t history_top);
 
-// Takes back the whole game and returns its moves. Even a flipped game then starts at move 1 or later.
+// Takes back the whole game and returns its moves.
 std::vector<move> rewind_game(position& pos);
 
 // Recompute from the square arrays what moves otherwise keep up to date.
 void rebuild_bitboards(position& pos);
 void rebuild_hashkeys(position& pos);
 
-// Mirrors the board top to bottom and exchanges the colours. The moves of the game are mirrored with it.
+// Mirrors the board top to bottom and exchanges the colours. The moves of the game are mirrored with it,
+// and counted on from the same first move number.
 void flip_board(position& pos);
 
 }  // namespace vantor

@@ -69,7 +69,6 @@ void cmd_setfen(const word_list& words) {
 
 void cmd_undo(const word_list&) {
     unmake_move(game.pos);
-    game.pos.move_number = std::max(game.pos.move_number, 1);  // a flipped game would count back to 0
     --hash_age;
     game.engine_side = NO_COLOR;
     game.game_over = false;

@@ -61,11 +61,11 @@ TEST(FlipBoard, MirrorsTheWholeGame) {
     const position played = from_fen("r3k2r/3p4/8/4P3/8/8/8/R3K2R w KQk - 0 9", "O-O-O d5 exd6");
     position pos = played;
     flip_board(pos);
-    EXPECT_EQ(fen_text(pos), "2kr3r/8/8/8/8/3p4/8/R3K2R w K - 0 10");
+    EXPECT_EQ(fen_text(pos), "2kr3r/8/8/8/8/3p4/8/R3K2R w K - 0 11");
 
     position start = pos;
     rewind_game(start);
-    EXPECT_TRUE(fen_text(start).starts_with("r3k2r/8/8/8/4p3/8/3P4/R3K2R b Kkq -")) << fen_text(start);
+    EXPECT_EQ(fen_text(start), "r3k2r/8/8/8/4p3/8/3P4/R3K2R b Kkq - 0 9");
 
     flip_board(pos);
     EXPECT_TRUE(pos == played);

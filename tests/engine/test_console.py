@@ -6,7 +6,7 @@ import tempfile
 import unittest
 from pathlib import Path
 
-from driver import BUILD, PROMPT, Engine, run
+from driver import BUILD, PROMPT, START, Engine, run
 
 BANNER = "VANTOR Version 0.3.2451 RV\n\n"
 
@@ -93,6 +93,17 @@ class Commands(unittest.TestCase):
             self.assertEqual(engine.run("force", "e4", "e5", "Nf3", "history"), "1. e4\te5\n2. Nf3\n")
             self.assertEqual(engine.run("undo", "flip", "verify", "history"), "1. ...\te5\n2. e4\n")
             self.assertEqual(engine.run("new", "force", "e4", "flip", "history", "undo", "e5", "history"), "1. ...\te5\n" * 2)
+
+    def test_the_prompt_history_and_save_number_the_moves_alike(self):
+        cases = [(1, ["flip"], "3.", "1...e5 2.e4 Nf6"), (1, ["flip", "undo"], "2...", "1...e5 2.e4"),
+                 (1, ["flip", "flip"], "2...", "1.e4 e5 2.Nf3"), (0, [], "1...", "0.e4 e5 1.Nf3"),
+                 (0, ["flip", "undo", "undo"], "1.", "0...e5"), (0, ["flip", "flip", "undo", "undo"], "0...", "0.e4")]
+        for first, lines, prompt, moves in cases:
+            with self.subTest(first=first, lines=lines), Engine() as engine:
+                history = engine.run(f"setboard {START} 0 {first}", "e4", "e5", "Nf3", *lines, "history", "save out")
+                self.assertEqual(engine.expect(PROMPT)[0], f"(vantor){prompt} ")
+                self.assertEqual(re.findall(r"\w+", history), re.findall(r"\w+", moves))
+                self.assertIn(f"\n{moves} *\n", (engine.folder / "out").read_text())
 
     def test_a_game_of_3000_plies_is_played_listed_and_undone(self):
         with Engine() as engine:
