@@ -54,12 +54,14 @@ void set_interface_mode(interface_kind mode) {
     build_command_hash();
 }
 
+word_list command_words(std::string_view line) { return tokenize(line.substr(0, line.find('#'))); }
+
 dispatch_result execute_command(const std::string& line) {
     if (line.starts_with('!')) {
         [[maybe_unused]] const int status = std::system(line.c_str() + 1);
         return dispatch_result::HANDLED;
     }
-    const word_list words = tokenize(std::string_view(line).substr(0, line.find('#')));
+    const word_list words = command_words(line);
     if (words.empty()) return dispatch_result::HANDLED;
 
     const command_entry* const* slot = command_slot(words[0]);

@@ -28,6 +28,9 @@ void install_command_tables(command_table (*table_for)(interface_kind));
 // Changes the language, and the table with it.
 void set_interface_mode(interface_kind mode);
 
+// The words of a line, without its comment.
+word_list command_words(std::string_view line);
+
 enum class dispatch_result { NOT_A_COMMAND, HANDLED, DEFERRED };
 
 // A line that starts with ! goes to the shell, and # starts a comment. A deferred command has not run: the

@@ -43,11 +43,18 @@ void play_move(move m) {
     apply_move(game.pos, m);
 }
 
-// The interface waits for a bestmove whatever happens, so any legal move beats none.
+// A search may be stopped before it has a move. Where the interface waits for one, any legal move beats none:
+// always under UCI, and after xboard's `?`.
+move move_to_play(move best) {
+    if (best != NO_MOVE || root.root_move_count == 0) return best;
+    const word_list stopper = command_words(pending_line);
+    const bool move_is_due = in_uci() || (!stopper.empty() && stopper[0] == "?");
+    return move_is_due ? root.root_moves[0].played : NO_MOVE;
+}
+
 void answer_uci_go(move best) {
     game.engine_side = NO_COLOR;
-    if (best == NO_MOVE && root.root_move_count == 0) return print("No move.\nbestmove 0000\n");
-    if (best == NO_MOVE) best = root.root_moves[0].played;
+    if (best == NO_MOVE) return print("No move.\nbestmove 0000\n");
     const move reply = main_thread.board.pv_table[0][1];
     print(reply == NO_MOVE ? "bestmove %M\n" : "bestmove %M ponder %M\n", game_move(best), game_move(reply));
 }
@@ -58,7 +65,7 @@ bool think() {
         orders.search_mode = search_kind::ANALYSING;
     else if (orders.search_mode != search_kind::INFINITE)
         orders.search_mode = search_kind::THINKING;
-    const move best = search_root(main_thread, game.pos, engine_hooks());
+    const move best = move_to_play(search_root(main_thread, game.pos, engine_hooks()));
     orders.search_mode = search_kind::IDLE;
 
     if (in_uci()) {
@@ -88,7 +95,7 @@ bool ponder() {
     if (check_game_end(expected) != NO_RESULT) return false;
 
     orders.search_mode = search_kind::PONDERING;
-    const move best = search_root(main_thread, expected, engine_hooks());
+    const move best = move_to_play(search_root(main_thread, expected, engine_hooks()));
     const bool hit = std::exchange(orders.search_mode, search_kind::IDLE) == search_kind::THINKING;
     if (!hit || best == NO_MOVE) return false;
     play_move(best);

@@ -33,6 +33,16 @@ class Xboard(unittest.TestCase):
         self.send("ping 6")
         self.expect("^pong 6\n")
 
+    def test_move_now_is_obeyed_before_the_search_has_a_move(self):
+        self.send("st 1000", "e4", "?", "ping 1")
+        self.expect(r"\. \n(move (N[acfh]6|[a-h][56])|No move\.)\n")
+        self.assertNotIn("No move.", self.engine.seen)
+        self.expect(r"\Apong 1\n")
+        # Nor is it lost when it comes with the reply that a fresh ponder search expects.
+        self.send("new", "sd 3", "go")
+        self.send("easy", "hard", self.expect(r"^Hint: (\S+)\n")[1], "?", "ping 2", "force", "ping 3")
+        self.expect(r"^move \S+\npong 2\npong 3\n")
+
     def test_the_clock_comes_from_the_interface(self):
         self.send("easy", "level 0 1000 0", "time 100", "otim 6000000", "go")
         self.expect("^move ")
