@@ -11,6 +11,7 @@
 #include "io/line_reader.h"
 #include "io/print.h"
 #include "platform/clock.h"
+#include "platform/process.h"
 #include "search/game.h"
 #include "search/thread_state.h"
 
@@ -116,7 +117,7 @@ void cmd_perf(const word_list& words) {
 }
 
 void cmd_verify(const word_list&) {
-    if (!verify_board(game.pos)) std::exit(EXIT_FAILURE);
+    if (!verify_board(game.pos)) end_process(EXIT_FAILURE);
 }
 
 }  // namespace vantor

@@ -5,6 +5,7 @@
 #include "frontend/dispatcher.h"
 #include "io/input.h"
 #include "io/print.h"
+#include "platform/process.h"
 #include "search/game.h"
 #include "search/root_state.h"
 #include "search/threads.h"
@@ -88,7 +89,7 @@ void cmd_source(const word_list& words) {
     if (has_words(words, 2, "source source_file")) set_input_file(open_lines(words[1]));
 }
 
-void cmd_exit(const word_list&) { std::exit(EXIT_SUCCESS); }
+void cmd_exit(const word_list&) { end_process(EXIT_SUCCESS); }
 void cmd_ignore(const word_list&) {}
 
 }  // namespace vantor

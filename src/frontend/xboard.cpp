@@ -5,6 +5,7 @@
 
 #include "frontend/dispatcher.h"
 #include "io/print.h"
+#include "platform/process.h"
 #include "search/game.h"
 #include "search/root_state.h"
 #include "search/time_control.h"
@@ -45,7 +46,7 @@ void xboard_protover(const word_list& words) {
     if (!has_words(words, 2, "protover protocol_version")) return;
     if (read_number(words[1]) >= 2) return print_features();
     print("tellusererror Only protover > 2 supported.\n");
-    std::exit(EXIT_FAILURE);
+    end_process(EXIT_FAILURE);
 }
 
 // A pong promises that everything before the ping is done, so it waits for the engine's move. Pondering has

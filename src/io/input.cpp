@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "io/print.h"
+#include "platform/process.h"
 
 namespace vantor {
 namespace {
@@ -32,7 +33,7 @@ std::string read_line() {
     leave_finished_file();
     if (script) return script->next_line().value_or("");
     const std::optional<std::string> line = standard_input.next_line();
-    if (!line) std::exit(EXIT_SUCCESS);
+    if (!line) end_process(EXIT_SUCCESS);
     log_input(*line);
     return *line;
 }

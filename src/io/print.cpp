@@ -6,6 +6,7 @@
 
 #include "io/file.h"
 #include "io/settings.h"
+#include "platform/process.h"
 #include "platform/spin_lock.h"
 
 namespace vantor {
@@ -34,7 +35,7 @@ void open_log() {
     log_stream = open_file("logfile.txt", "a+");
     if (log_stream) return;
     std::perror("fopen(\"logfile.txt\"): ");
-    std::exit(EXIT_FAILURE);
+    end_process(EXIT_FAILURE);
 }
 
 void write_output(std::string_view text) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "io/print.h"
+#include "platform/process.h"
 #include "search/bitbases.h"
 #include "search/threads.h"
 
@@ -69,13 +70,13 @@ void print_hash_probe(thread_state& thread, position& pos) {
 }
 
 void renew_thread_tables(thread_state& thread) {
-    if (!realloc_helper_tables(thread) || !alloc_thread_tables(thread)) std::exit(EXIT_FAILURE);
+    if (!realloc_helper_tables(thread) || !alloc_thread_tables(thread)) end_process(EXIT_FAILURE);
 }
 
 void forget_evaluations(thread_state& thread) {
     std::ranges::fill(thread.caches.eval_cache, eval_hash_entry{});
     std::ranges::fill(thread.caches.pawn_cache, pawn_entry{});
-    if (!realloc_helper_tables(thread)) std::exit(EXIT_FAILURE);
+    if (!realloc_helper_tables(thread)) end_process(EXIT_FAILURE);
 }
 
 }  // namespace vantor

@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "platform/process.h"
+
 namespace vantor {
 
 thread_state main_thread;
@@ -25,7 +27,7 @@ void alloc_main_hash(thread_state& thread, std::uint64_t buckets) {
     if (main_table.allocate(buckets)) return;
     errno = ENOMEM;
     std::perror("calloc");
-    std::exit(EXIT_FAILURE);
+    end_process(EXIT_FAILURE);
 }
 
 void clear_hash_and_history(thread_state& thread) {

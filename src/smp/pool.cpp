@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "io/print.h"
+#include "platform/process.h"
 #include "search/search.h"
 #include "search/threads.h"
 #include "search/time_control.h"
@@ -94,7 +95,7 @@ void alloc_shared_area(int processors) {
         pool.tree_snapshots.allocate(count * count) && pool.common.allocate(1))
         return;
     print("Could not allocate the memory that the processors share.\n");
-    std::exit(EXIT_FAILURE);
+    end_process(EXIT_FAILURE);
 }
 
 bool add_worker() {
@@ -106,15 +107,17 @@ bool add_worker() {
     ++pool.processor_count;
     if (send_thread_command(main_thread, index, SMP_HELLO) != OUT_OF_MEMORY) return true;
     print("Could not allocate the tables of processor %i.\n", index);
-    std::exit(EXIT_FAILURE);
+    end_process(EXIT_FAILURE);
 }
 
 }  // namespace
 
 void init_smp(int processors) {
+    stop_other_threads = kill_helper_threads;
+    // The bitbase library may call exit by itself.
     if (pool.processor_count == 0 && std::atexit(kill_helper_threads) != 0) {
         std::perror("atexit failed");
-        std::exit(EXIT_FAILURE);
+        end_process(EXIT_FAILURE);
     }
     kill_helper_threads();
     alloc_shared_area(processors);

@@ -56,3 +56,18 @@ class Threads(unittest.TestCase):
         boards = re.findall(r"NOTFOUND!  \+-{17}\+.*\n(?:\d \|.{17}\|\n){8}", output)
         self.assertEqual(len(boards), output.count("NOTFOUND!"))
         self.assertGreater(len(boards), 0)
+
+
+class Exit(unittest.TestCase):
+    def test_the_workers_have_ended_before_the_bitbase_library_is_destroyed(self):
+        for last_line, status in ("quit", 0), ("protover 1", 1), (None, 0):
+            with self.subTest(last_line), Engine(PROGRAM) as engine:
+                engine.send(f"egbbpath {BUILD}/bitbases/", "xboard", "setboard 8/5pk1/8/3q4/8/2Q5/4PK2/8 w", "st 1000", "go")
+                engine.expect(r"NOTFOUND!")
+                engine.expect(r"^7 [-+]\d+ \d+ \d+ ")
+                if last_line:
+                    engine.send(last_line)
+                else:
+                    engine.process.stdin.close()
+                self.assertEqual(engine.exit_status(), status)
+                self.assertEqual(re.findall(r"Killing|destroyed", engine.seen), ["Killing"] * 7 + ["destroyed"])

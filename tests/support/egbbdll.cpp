@@ -1,5 +1,6 @@
 // A bitbase library for the tests. It solves king and pawn against king, and knows nothing else. It shares no
 // code with the engine. It writes down how it was loaded, and the first question that it could not answer.
+// Once probed, it also says when it is destroyed.
 #include <algorithm>
 #include <atomic>
 #include <cstdio>
@@ -69,6 +70,13 @@ void note(const char* format, Values... values) {
     std::fclose(file);
 }
 
+struct probe_tables {
+    ~probe_tables() {
+        std::puts("Tables destroyed.");
+        std::fflush(stdout);
+    }
+};
+
 }  // namespace
 
 extern "C" void load_egbb_5men(const char* path, int cache_bytes, int mode) {
@@ -78,6 +86,8 @@ extern "C" void load_egbb_5men(const char* path, int cache_bytes, int mode) {
 
 extern "C" int probe_egbb_5men(int side, int white_king, int black_king, int code_1, int square_1, int code_2,
                                int square_2, int code_3, int square_3) {
+    // Made at the first probe, so it is destroyed before anything that the engine has registered.
+    static const probe_tables tables;
     if (code_2 == 0 && code_1 == WHITE_PAWN)
         return wins[side == 0][white_king][black_king][square_1] ? (side == 0 ? WIN : -WIN) : 0;
     if (code_2 == 0 && code_1 == BLACK_PAWN)
