@@ -1,5 +1,6 @@
 #include "games/pgn_save.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "io/file.h"
 #include "io/print.h"
 #include "io/settings.h"
+#include "platform/platform.h"
 #include "search/game.h"
 
 namespace vantor {
@@ -65,13 +67,29 @@ std::string game_text() {
     return tag_section(current_game) + move_section(start, moves) + result + "\n\n";
 }
 
+// What must come first, so that a game is not read as more of the file's last line or of its last tags.
+std::string separator_after(const std::string& file_name, std::int64_t size) {
+    if (size == 0) return "";
+    std::string end(static_cast<std::size_t>(std::min<std::int64_t>(size, 3)), '\0');
+    const file_handle file = open_file(file_name, "rb");
+    const bool was_read = file && seek_file(file.get(), size - std::ssize(end)) &&
+                          std::fread(end.data(), end.size(), 1, file.get()) == 1;
+    if (!was_read || !end.ends_with('\n')) return "\n\n";
+    return end.ends_with("]\n") || end.ends_with("]\r\n") ? "\n" : "";
+}
+
 }  // namespace
 
 void pgn_save_game(const std::string& file_name) {
     file_handle file = open_file(file_name, "a");
     if (!file) return print("%s: file not found.\n", excerpt(file_name));
-    std::fputs(game_text().c_str(), file.get());
-    if (!close_written_file(std::move(file))) print("%s: could not write.\n", excerpt(file_name));
+    const std::optional<std::int64_t> old_size = regular_file_size(file_name);
+    std::fputs((separator_after(file_name, old_size.value_or(0)) + game_text()).c_str(), file.get());
+    if (close_written_file(std::move(file))) return;
+
+    std::error_code ignored;
+    if (old_size) std::filesystem::resize_file(file_name, static_cast<std::uintmax_t>(*old_size), ignored);
+    print("%s: could not write.\n", excerpt(file_name));
 }
 
 }  // namespace vantor

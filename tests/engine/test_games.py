@@ -47,6 +47,13 @@ class Pgn(unittest.TestCase):
                          f'{tags}[Result "*"]\n[FEN "4k3/8/8/8/8/8/4p3/R3K3 b Q - 3 23"]\n\n23...Kd7 24.Kxe2 *\n\n'
                          f'{tags}[Result "0-1"]\n\n1.f3 e5 2.g4 Qh4# 0-1 {{Black mates}}\n\n')
 
+    def test_a_saved_game_loads_however_the_file_ended(self):
+        for end in "1. e4 1-0 ; no newline", '[Event "Cut off"]\n\n1. c4':
+            self.engine.write("out.pgn", end)
+            self.assertEqual(self.run_lines("new", "force", "d4", "save out.pgn", "open out.pgn", "load 2", "history"),
+                             "2 games loaded.\n1. d4\n", end)
+            self.assertRegex(self.saved(), rf"\A{re.escape(end)}\n\n\[Event ")
+
     def test_whatever_is_saved_loads_to_the_same_position(self):
         setups = [["open games.pgn", "load 1", "Bf6"], ["open games.pgn", "load 1", "flip"],
                   ["setboard r3k3/1P6/8/8/3p4/8/4P3/4K2R w Kq -", "e4", "dxe3", "O-O", "Kd7", "bxa8=N"]]
