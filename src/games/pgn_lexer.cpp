@@ -1,6 +1,9 @@
 #include "games/pgn_lexer.h"
 
+#include <algorithm>
+#include <cctype>
 #include <string_view>
+#include <utility>
 
 #include "platform/platform.h"
 
@@ -41,11 +44,23 @@ int pgn_lexer::take() {
     return c;
 }
 
+// To a place that has been read. Most lie in the buffer still.
+void pgn_lexer::go_to(std::int64_t target) {
+    if (target < buffer_offset) {
+        seek_file(file.get(), target);
+        buffer_offset = target;
+        filled = 0;
+    }
+    cursor = static_cast<std::size_t>(target - buffer_offset);
+    at_line_start = false;
+}
+
 void pgn_lexer::skip_through(char last) {
     for (int c = take(); c != last && c != EOF;) c = take();
 }
 
 std::string pgn_lexer::take_word() {
+    if (peek() == '*') return {static_cast<char>(take())};
     std::string word;
     while (!ends_word(peek())) {
         const auto c = static_cast<char>(take());
@@ -85,10 +100,86 @@ bool pgn_lexer::read_tag(pgn_token& tag) {
     return complete;
 }
 
+// From an opening bracket. True when a tag's name and the quote of its value follow.
+bool pgn_lexer::take_tag_opening() {
+    take();
+    if (!std::isupper(peek())) return false;
+    while (std::isalnum(peek()) || peek() == '_') take();
+    while (peek() == ' ') take();
+    return peek() == '"';
+}
+
+// A result followed by tags is the end of a game. Tags alone, or a result followed by a first move, could
+// also be a quotation. The offset is where reading would go on: at the result, if there is one.
+pgn_lexer::landmark pgn_lexer::next_landmark() {
+    std::optional<std::int64_t> result;
+    for (int c = peek(); c != EOF; c = peek()) {
+        const std::int64_t here = offset();
+        if (c == '{' || c == '}') return {take() == '{' ? landmark::OPEN_BRACE : landmark::CLOSE_BRACE, here};
+        if (c == '[' && (result || at_line_start)) {
+            if (take_tag_opening())
+                return {result ? landmark::GAME_END : landmark::MAYBE_GAME_END, result.value_or(here)};
+            result.reset();
+        } else if (c == '*' || !ends_word(c)) {
+            const std::string word = take_word();
+            if (result && word == "1" && peek() == '.') return {landmark::MAYBE_GAME_END, *result};
+            if (!word.empty()) result = is_result(word) ? std::optional(here) : std::nullopt;
+        } else {
+            take();
+        }
+    }
+    return {result ? landmark::GAME_END : landmark::FILE_END, result.value_or(offset())};
+}
+
+// From the first closing brace of a comment that holds opening ones. The comment goes on to the brace that
+// balances its own, if the game has one. Otherwise it has ended, as standard PGN says.
+void pgn_lexer::skip_outer_comment(std::vector<std::int64_t> open_braces) {
+    if (std::ranges::binary_search(unbalanced_braces, open_braces.front())) return;
+    const std::int64_t standard_end = offset();
+    for (open_braces.pop_back(); !open_braces.empty();) {
+        const landmark mark = next_landmark();
+        if (mark.type == landmark::OPEN_BRACE) {
+            open_braces.push_back(mark.offset);
+        } else if (mark.type == landmark::CLOSE_BRACE) {
+            open_braces.pop_back();
+        } else {
+            unbalanced_braces = std::move(open_braces);
+            return go_to(standard_end);
+        }
+    }
+}
+
+// From the opening brace of a comment that may be nested, or never closed. Then it ends with its game.
+void pgn_lexer::skip_doubtful_comment() {
+    std::vector<std::int64_t> open_braces;
+    std::optional<std::int64_t> game_end;
+    for (;;) {
+        const landmark mark = next_landmark();
+        if (mark.type == landmark::CLOSE_BRACE) return skip_outer_comment(std::move(open_braces));
+        if (mark.type == landmark::OPEN_BRACE && !game_end) {
+            open_braces.push_back(mark.offset);
+            continue;
+        }
+        game_end = game_end.value_or(mark.offset);
+        if (mark.type != landmark::MAYBE_GAME_END) break;
+    }
+    go_to(*game_end);
+    at_line_start = true;
+}
+
+// From just after the opening brace. Nearly every comment is plain, and is read only once.
+void pgn_lexer::skip_comment() {
+    const std::int64_t start = offset() - 1;
+    for (int c = peek(); c != EOF && c != '{' && !(c == '[' && at_line_start); c = peek())
+        if (take() == '}') return;
+    go_to(start);
+    skip_doubtful_comment();
+}
+
 // Passes over one comment, mark or blank, and keeps count of the open variations.
 void pgn_lexer::skip_filler() {
     const int c = take();
-    if (c == '{') skip_through('}');
+    if (c == '{') skip_comment();
     if (c == ';' || c == '%') skip_through('\n');
     if (c == '(') ++variation_depth;
     if (c == ')' && variation_depth > 0) --variation_depth;
@@ -96,15 +187,14 @@ void pgn_lexer::skip_filler() {
 
 // False for a word inside a variation.
 bool pgn_lexer::read_word(pgn_token& word) {
-    word.text = peek() == '*' ? std::string(1, static_cast<char>(take())) : take_word();
+    word.text = take_word();
     word.type = is_result(word.text) ? pgn_token::RESULT : pgn_token::WORD;
     return !word.text.empty() && variation_depth == 0;
 }
 
 pgn_token pgn_lexer::next() {
     for (int c = peek(); c != EOF; c = peek()) {
-        pgn_token token{.offset = buffer_offset + static_cast<std::int64_t>(cursor),
-                        .starts_line = at_line_start};
+        pgn_token token{.offset = offset(), .starts_line = at_line_start};
         const bool escapes_line = c == '%' && at_line_start;
         if (c == '[') {
             if (read_tag(token)) return token;
@@ -117,12 +207,13 @@ pgn_token pgn_lexer::next() {
     return {};
 }
 
-void pgn_lexer::seek(std::int64_t offset) {
-    seek_file(file.get(), offset);
-    buffer_offset = offset;
+void pgn_lexer::seek(std::int64_t target) {
+    seek_file(file.get(), target);
+    buffer_offset = target;
     cursor = filled = 0;
     at_line_start = false;
     variation_depth = 0;
+    unbalanced_braces.clear();
 }
 
 }  // namespace vantor

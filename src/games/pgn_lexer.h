@@ -3,7 +3,9 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "io/file.h"
 
@@ -28,12 +30,27 @@ public:
     pgn_token next();
 
     // Goes back to a word that next() has returned.
-    void seek(std::int64_t offset);
+    void seek(std::int64_t target);
 
 private:
+    // What tells where a comment ends: a brace, or a place where its game seems to be over.
+    struct landmark {
+        enum kind { OPEN_BRACE, CLOSE_BRACE, MAYBE_GAME_END, GAME_END, FILE_END };
+
+        kind type;
+        std::int64_t offset;
+    };
+
+    std::int64_t offset() const { return buffer_offset + static_cast<std::int64_t>(cursor); }
     int peek();
     int take();
+    void go_to(std::int64_t target);
     void skip_through(char last);
+    bool take_tag_opening();
+    landmark next_landmark();
+    void skip_outer_comment(std::vector<std::int64_t> open_braces);
+    void skip_doubtful_comment();
+    void skip_comment();
     void skip_filler();
     std::string take_word();
     bool read_word(pgn_token& word);
@@ -47,6 +64,7 @@ private:
     std::int64_t buffer_offset = 0;
     bool at_line_start = true;
     std::int64_t variation_depth = 0;
+    std::vector<std::int64_t> unbalanced_braces;  // ascending offsets; saves searching a game once for each
 };
 
 }  // namespace vantor

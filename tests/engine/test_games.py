@@ -35,6 +35,28 @@ class Pgn(unittest.TestCase):
                              r"\A1\. e4\te5\n2\. Nf3\tNc6\n3\. Bb5\ta6\n4\. Ba4\tNf6\n(.*\n){9}14\. Nxe4\n\Z")
             self.assertEqual(self.run_lines("load 3", "history"), "23. ...\tKd7\n24. Kxe2\n")
 
+    def games_in(self, text):
+        """What loading each game and listing its moves prints, with single blanks."""
+        self.engine.write("odd.pgn", text)
+        count = int(self.run_lines("open odd.pgn").split()[0])
+        return [" ".join(self.run_lines(f"load {number + 1}", "history").split()) for number in range(count)]
+
+    def test_comments_nest_where_their_braces_balance_and_cost_no_other_game(self):
+        whole = "1. e4 e5 2. Nf3"
+        cases = [("1.e4 {see {note} c5 is better} e5 2.Nf3 1-0", whole),
+                 ("1.e4 {a { b} e5 2.Nf3 1-0", whole),
+                 ("1.e4 {a { b} e5 {see {note} 1-0, or\n[%clk 1:00] d4} 2.Nf3 1-0", whole),
+                 ("1.e4 } e5 {" + " " * 5000 + "{ b} 2.Nf3" + " " * 5000 + "1-0", whole),
+                 ('1.e4 {as in\n[Event "Quoted"]\n1.d4 1-0\n1.c4 0-1} e5 2.Nf3 1-0', whole),
+                 ("1.e4 " + "{{} " * 200_000 + "e5 2.Nf3 1-0", whole),
+                 ("1.e4 {never closed e5 1-0", "1. e4")]
+        for text, moves in cases:
+            for after in '[Event "b"]\n1.d4 {c} d5 *', '[Event "b"]\n1.d4 d5 *', "1.d4 {c} } d5 *":
+                with self.subTest(text=text[:60], after=after):
+                    self.assertEqual(self.games_in(f'[Event "a"]\n{text}\n\n{after}\n'), [moves, "1. d4 d5"])
+        for text in '1.e4 { 1-0\n[Event "b"]\n1.d4 } d5 *', '1.e4 1-0 {White wi\n[Event "b"]\n1.d4 d5 *':
+            self.assertEqual(self.games_in(text), ["1. e4", "1. d4 d5"], text)
+
     def test_errors(self):
         self.assertEqual(self.run_lines("open games.pgn", "load 6", "open none", "load 1", "save no/dir", "save /dev/full"),
                          "5 games loaded.\nInvalid game number: 6. Valid numbers are 1-5\nnone: file not found.\n"
