@@ -1,5 +1,6 @@
 #include "games/pgn.h"
 
+#include <algorithm>
 #include <utility>
 #include <vector>
 
@@ -14,32 +15,52 @@ namespace {
 std::optional<pgn_lexer> pgn_file;
 std::vector<game_record> game_index;
 
-void store_tag(game_record& record, const pgn_token& tag) {
-    for (const auto& [name, field] : PGN_TAGS)
-        if (tag.text == name) record.*field = tag.value;
+// The tags of one record, as far as they have been read.
+struct tags_read {
+    bool has_tags = false;
+    unsigned stored = 0;       // a bit for each row of PGN_TAGS
+    bool interrupted = false;  // by a skipped line, since the last tag that was stored
+};
+
+// A record without moves ends where the next one's tags begin: after a comment, which belongs to the move
+// text, or at a second Event. Some files have a blank line after every tag, so that ends a record only if the
+// tags also start over.
+void store_tag(game_record& record, tags_read& section, const pgn_token& tag) {
+    const auto row = std::ranges::find(PGN_TAGS, tag.text, &pgn_tag::name) - PGN_TAGS.begin();
+    section.interrupted |= tag.gap == pgn_token::SKIPPED_LINE;
+    const bool starts_over =
+        section.interrupted ? section.stored >> row != 0 : row == 0 && (section.stored & 1) != 0;
+    if (starts_over || tag.gap == pgn_token::COMMENT_LINE) {
+        record = {};
+        section = {};
+    }
+    section.has_tags = true;
+    if (row == std::ssize(PGN_TAGS)) return;
+    record.*PGN_TAGS[row].field = tag.value;
+    section.stored |= 1U << row;
+    section.interrupted = false;
 }
 
 // A game ends with its result, or at the tags of the next. A last game without a result may be cut off, and
-// is left out.
+// is left out. So is a record of tags alone.
 std::vector<game_record> index_games(pgn_lexer& lexer) {
     std::vector<game_record> games;
     game_record record;
-    bool has_tags = false;
+    tags_read section;
     const auto close_game = [&](bool keep) {
         if (keep) games.push_back(std::move(record));
         record = {};
-        has_tags = false;
+        section = {};
     };
     for (pgn_token token = lexer.next(); token.type != pgn_token::END; token = lexer.next()) {
         if (token.type == pgn_token::RESULT) {
             close_game(true);
         } else if (token.type == pgn_token::WORD) {
             if (record.word_count++ == 0) record.offset = token.offset;
-        } else if (record.word_count == 0 || token.starts_line || !has_tags) {
+        } else if (record.word_count == 0 || token.starts_line || !section.has_tags) {
             // Words without tags or a result were only text between two games.
-            if (record.word_count > 0) close_game(has_tags);
-            store_tag(record, token);
-            has_tags = true;
+            if (record.word_count > 0) close_game(section.has_tags);
+            store_tag(record, section, token);
         }
     }
     return games;

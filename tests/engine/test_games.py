@@ -10,6 +10,8 @@ from driver import GAMES, Engine
 
 PGN_EXTRACT = shutil.which("pgn-extract", path="/usr/games:/usr/bin:/usr/local/bin")
 
+FEN_TAG = '[FEN "4k3/8/8/8/8/8/4P3/4K3 w - - 0 1"]'
+
 # The top of the key of the start position, and the rest of the key after 1. e4.
 E4_KEY = 0xC7B0_5FF4753FF846
 
@@ -56,6 +58,20 @@ class Pgn(unittest.TestCase):
                     self.assertEqual(self.games_in(f'[Event "a"]\n{text}\n\n{after}\n'), [moves, "1. d4 d5"])
         for text in '1.e4 { 1-0\n[Event "b"]\n1.d4 } d5 *', '1.e4 1-0 {White wi\n[Event "b"]\n1.d4 d5 *':
             self.assertEqual(self.games_in(text), ["1. e4", "1. d4 d5"], text)
+
+    def test_a_game_is_replayed_from_its_own_tags_alone(self):
+        usual, ending = "1. e4 e5", "1. e4 Kd7"
+        cases = [(f'{FEN_TAG}\n\n{{White to play}}\n\n[Event "b"]', usual),
+                 (f'{FEN_TAG}\n{{White to play}}\n[Annotator "b"]', usual),
+                 (f'{FEN_TAG}\r\n\r\n[Annotator "b"]\r\n[White "b"]', usual),
+                 (f'[Event "a"]\n{FEN_TAG}\n[Event "b"]', usual),
+                 (f'{FEN_TAG} {{a remark}}\n[Event "a"]', ending),
+                 (f'[Event "a"]\n\n{FEN_TAG}\n\n[PlyCount "2"]\n\n{{White to play}}', ending)]
+        for tags, moves in cases:
+            self.assertEqual(self.games_in(f"{tags}\n\n{moves} *"), [moves], tags)
+        self.engine.write("out.pgn", FEN_TAG + "\n")
+        self.assertEqual(self.run_lines("new", "force", "d4", "save out.pgn", "open out.pgn", "load 1", "history"),
+                         "1 games loaded.\n1. d4\n")
 
     def test_errors(self):
         self.assertEqual(self.run_lines("open games.pgn", "load 6", "open none", "load 1", "save no/dir", "save /dev/full"),
