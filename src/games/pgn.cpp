@@ -66,10 +66,18 @@ std::vector<game_record> index_games(pgn_lexer& lexer) {
     return games;
 }
 
+// "exd6ep", or "exd6e.p.", which the lexer splits at its dots.
+move marked_en_passant(const position& pos, std::string_view word) {
+    if (!word.ends_with('e') && !word.ends_with("ep")) return NO_MOVE;
+    const move m = parse_move(pos, word.substr(0, word.rfind('e')), notation::SAN).found;
+    return to_square(m) == pos.ep_square && pos.square_piece[from_square(m)] == PAWN ? m : NO_MOVE;
+}
+
 // `save` writes in the notation in force, and SAN reads coordinates only for pawns.
 move recorded_move(const position& pos, const std::string& word) {
-    const move m = parse_move(pos, word, notation::SAN).found;
-    return m != NO_MOVE ? m : parse_move(pos, word, notation::COORDINATE).found;
+    for (const notation style : {notation::SAN, notation::COORDINATE})
+        if (const move m = parse_move(pos, word, style).found) return m;
+    return marked_en_passant(pos, word);
 }
 
 void replay(const game_record& record, const replay_callback& after_move) {
@@ -79,6 +87,10 @@ void replay(const game_record& record, const replay_callback& after_move) {
         if (token.type == pgn_token::TAG) continue;
         if (token.type != pgn_token::WORD) return;
         ++words;
+        if (token.text == "--" || token.text == "Z0") {
+            if (!after_move) print("The game is loaded only up to its null move.\n");
+            return;
+        }
         const move m = recorded_move(game.pos, token.text);
         if (m == NO_MOVE) continue;
         apply_move(game.pos, m);

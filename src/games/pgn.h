@@ -51,7 +51,8 @@ std::span<const game_record> pgn_games();
 // Called after each move of a replay. True ends the replay.
 using replay_callback = std::function<bool(const game_record&)>;
 
-// Replays a game, counted from 1, as the game in play. A word that is no legal move is skipped.
+// Replays a game, counted from 1, as the game in play. A word that is no legal move is skipped. A null move
+// ends the replay, with a message unless there is a callback.
 void pgn_load_game(int number, const replay_callback& after_move = nullptr);
 
 }  // namespace vantor

@@ -73,6 +73,16 @@ class Pgn(unittest.TestCase):
         self.assertEqual(self.run_lines("new", "force", "d4", "save out.pgn", "open out.pgn", "load 1", "history"),
                          "1 games loaded.\n1. d4\n")
 
+    def test_a_null_move_ends_the_replay_and_a_marked_en_passant_capture_is_played(self):
+        cut = "The game is loaded only up to its null move. 1. e4"
+        cases = {"1.e4 -- 2.d4 d5 3.Nf3": cut, "1.e4 1...Z0 2.d4 d5": cut,
+                 "1.e4 (1.-- e5) {--} e6e --- e5": "1. e4 e5",
+                 "1.e4 a6 2.e5 d5 3.exd6e.p. cxd6": "1. e4 a6 2. e5 d5 3. exd6 cxd6"}
+        for text, moves in cases.items():
+            self.assertEqual(self.games_in(f"{text} 1-0 1.d4 *"), [moves, "1. d4"], text)
+        self.engine.write("null.pgn", '[Result "1-0"] 1.e4 -- 2.d4 d5 3.Nf3 1-0')
+        self.assertRegex(self.run_lines("bookc null.pgn book 1 30 0"), r"\nDumping.* 1 positions written\.\n\Z")
+
     def test_errors(self):
         self.assertEqual(self.run_lines("open games.pgn", "load 6", "open none", "load 1", "save no/dir", "save /dev/full"),
                          "5 games loaded.\nInvalid game number: 6. Valid numbers are 1-5\nnone: file not found.\n"
