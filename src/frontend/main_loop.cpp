@@ -18,6 +18,8 @@
 namespace vantor {
 namespace {
 
+constexpr const char* START_UP_SCRIPT = "VANTOR.ini";
+
 void print_prompt() {
     if (reading_file() || !(in_console() || in_console_analysis())) return;
     print(in_console() ? "(vantor)%i.%s " : "(vantor.analyze)%i.%s ", game.pos.move_number,
@@ -130,7 +132,8 @@ void start_up() {
     set_board();
     init_smp(MAX_PROCESSORS);
     renew_thread_tables(main_thread);
-    if (file_handle script = open_file("VANTOR.ini", "rb")) set_input_file(line_reader(std::move(script)));
+    if (file_handle script = open_file(START_UP_SCRIPT, "rb"))
+        set_input_file(line_reader(std::move(script), START_UP_SCRIPT));
 }
 
 void main_loop_pass() {

@@ -43,8 +43,10 @@ void cmd_bookp(const word_list&) { book_probe(game.pos); }
 
 void cmd_test(const word_list& words) {
     if (!has_words(words, 3, "test file_name time_per_position")) return;
+    std::optional<line_reader> suite = open_lines(words[1]);
+    if (!suite) return;
     set_time_control(clocks, 0, 0, read_number(words[2]));
-    epd_test(words[1], engine_hooks());
+    epd_test(*suite, engine_hooks());
 }
 
 void cmd_testeval(const word_list& words) {

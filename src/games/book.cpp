@@ -1,5 +1,6 @@
 #include "games/book.h"
 
+#include <utility>
 #include <vector>
 
 #include "board/legality.h"
@@ -68,7 +69,10 @@ move weighted_choice(const std::vector<book_move>& moves) {
 void book_open(const std::string& file_name) {
     print("Trying opening book %s... ", excerpt(file_name));
     // Every probe reads the file to its end, which a device may never reach.
-    book_file = regular_file_size(file_name) ? open_file(file_name, "rb") : nullptr;
+    file_handle file = open_regular_file(file_name);
+    const bool readable = file && read_book(file.get(), [](const book_entry&) {});
+    if (!readable && file_exists(file_name)) return print("%s: could not read.\n", excerpt(file_name));
+    book_file = std::move(file);
     if (book_file)
         print("successful.\n");
     else

@@ -7,7 +7,7 @@
 
 namespace vantor {
 
-// Replaces the open book and says how that went.
+// Replaces the open book and says how that went. A file that is there but cannot be read changes nothing.
 void book_open(const std::string& file_name);
 void book_close();
 

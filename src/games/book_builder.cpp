@@ -91,10 +91,11 @@ void book_create(const std::string& pgn_file, const std::string& book_file_name,
     replacement_file book(book_file_name);
     if (!book.stream() || (old_positions > 0 && !merge_old_book(book_file_name, table)))
         return print("%s: could not open.\n", excerpt(book_file_name));
+    const replay_callback count_move = [&](const game_record& record) {
+        return book_add_position(table, rules.max_depth, record);
+    };
     for (int number = 1; number <= std::ssize(pgn_games()); ++number)
-        pgn_load_game(number, [&](const game_record& record) {
-            return book_add_position(table, rules.max_depth, record);
-        });
+        if (!pgn_load_game(number, count_move)) return;
 
     print("Dumping positions to book... ");
     const std::int64_t written = write_entries(book.stream(), table, rules);

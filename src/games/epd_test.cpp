@@ -120,12 +120,10 @@ void print_summary(const suite_tally& tally) {
 
 }  // namespace
 
-void epd_test(const std::string& file_name, const search_hooks& hooks) {
-    std::optional<line_reader> file = open_lines(file_name);
-    if (!file) return;
+void epd_test(line_reader& suite, const search_hooks& hooks) {
     orders.search_mode = search_kind::TESTING;
     suite_tally tally;
-    while (const std::optional<std::string> line = file->next_line()) {
+    while (const std::optional<std::string> line = suite.next_line()) {
         hash_age += 128;
         if (!run_record(*line, hooks, tally)) break;
     }

@@ -13,6 +13,7 @@ namespace vantor {
 namespace {
 
 std::optional<pgn_lexer> pgn_file;
+std::string pgn_file_name;
 std::vector<game_record> game_index;
 
 // The tags of one record, as far as they have been read.
@@ -66,6 +67,21 @@ std::vector<game_record> index_games(pgn_lexer& lexer) {
     return games;
 }
 
+// Games are found again by their offsets, so a pipe will not do.
+bool replace_database(const std::string& file_name) {
+    file_handle file = open_regular_file(file_name);
+    if (!file) return false;
+    pgn_lexer lexer(std::move(file));
+    std::vector<game_record> games = index_games(lexer);
+    if (lexer.failed()) return false;
+    pgn_file = std::move(lexer);
+    pgn_file_name = file_name;
+    game_index = std::move(games);
+    return true;
+}
+
+void report_unreadable(const std::string& file_name) { print("%s: could not read.\n", excerpt(file_name)); }
+
 // "exd6ep", or "exd6e.p.", which the lexer splits at its dots.
 move marked_en_passant(const position& pos, std::string_view word) {
     if (!word.ends_with('e') && !word.ends_with("ep")) return NO_MOVE;
@@ -80,22 +96,24 @@ move recorded_move(const position& pos, const std::string& word) {
     return marked_en_passant(pos, word);
 }
 
-void replay(const game_record& record, const replay_callback& after_move) {
+// False when the file no longer yields the words that were counted in it.
+bool replay(const game_record& record, const replay_callback& after_move) {
     pgn_file->seek(record.offset);
     for (std::int64_t words = 0; words < record.word_count;) {
         const pgn_token token = pgn_file->next();
         if (token.type == pgn_token::TAG) continue;
-        if (token.type != pgn_token::WORD) return;
+        if (token.type != pgn_token::WORD) return false;
         ++words;
         if (token.text == "--" || token.text == "Z0") {
             if (!after_move) print("The game is loaded only up to its null move.\n");
-            return;
+            break;
         }
         const move m = recorded_move(game.pos, token.text);
         if (m == NO_MOVE) continue;
         apply_move(game.pos, m);
-        if (after_move && after_move(record)) return;
+        if (after_move && after_move(record)) break;
     }
+    return true;
 }
 
 }  // namespace
@@ -108,14 +126,16 @@ std::optional<color> winner_of(const game_record& record) {
 }
 
 int pgn_open(const std::string& file_name) {
-    pgn_file.reset();
-    game_index.clear();
-    file_handle file = open_file(file_name, "rb");
-    if (!file) {
+    if (!file_exists(file_name)) {
+        pgn_file.reset();
+        game_index.clear();
         print("%s: file not found.\n", excerpt(file_name));
         return -1;
     }
-    game_index = index_games(pgn_file.emplace(std::move(file)));
+    if (!replace_database(file_name)) {
+        report_unreadable(file_name);
+        return -1;
+    }
     print("%i games loaded.\n", game_index.size());
     // Setting each position up reports the bad ones now.
     for (const game_record& record : game_index)
@@ -131,10 +151,14 @@ bool pgn_open_games(const std::string& file_name) {
 
 std::span<const game_record> pgn_games() { return game_index; }
 
-void pgn_load_game(int number, const replay_callback& after_move) {
-    if (game_index.empty()) return print("No database loaded.\n");
-    if (number < 1 || number > std::ssize(game_index))
-        return print("Invalid game number: %i. Valid numbers are 1-%i\n", number, game_index.size());
+bool pgn_load_game(int number, const replay_callback& after_move) {
+    if (number < 1 || number > std::ssize(game_index)) {
+        if (game_index.empty())
+            print("No database loaded.\n");
+        else
+            print("Invalid game number: %i. Valid numbers are 1-%i\n", number, game_index.size());
+        return false;
+    }
 
     current_game = game_index[number - 1];
     if (current_game.fen.empty())
@@ -142,7 +166,9 @@ void pgn_load_game(int number, const replay_callback& after_move) {
     else
         set_board(current_game.fen);
     game.engine_side = NO_COLOR;
-    replay(current_game, after_move);
+    const bool was_read = replay(current_game, after_move);
+    if (!was_read) report_unreadable(pgn_file_name);
+    return was_read;
 }
 
 }  // namespace vantor

@@ -40,7 +40,8 @@ inline game_record current_game;
 // By the Result tag: NO_COLOR for a draw, nothing for a game without a result.
 std::optional<color> winner_of(const game_record& record);
 
-// Replaces the database and returns the number of its games, or -1 when the file cannot be opened.
+// Replaces the database and returns the number of its games, or -1 after a message. A missing file
+// leaves no database; one that is there but cannot be read leaves the old one.
 int pgn_open(const std::string& file_name);
 
 // The same for a job that needs games: false, with a message, when there are none.
@@ -52,7 +53,8 @@ std::span<const game_record> pgn_games();
 using replay_callback = std::function<bool(const game_record&)>;
 
 // Replays a game, counted from 1, as the game in play. A word that is no legal move is skipped. A null move
-// ends the replay, with a message unless there is a callback.
-void pgn_load_game(int number, const replay_callback& after_move = nullptr);
+// ends the replay, with a message unless there is a callback. False, with a message, when the game cannot be
+// read.
+bool pgn_load_game(int number, const replay_callback& after_move = nullptr);
 
 }  // namespace vantor

@@ -35,6 +35,8 @@ public:
     // Goes back to a word that next() has returned.
     void seek(std::int64_t target);
 
+    bool failed() const { return std::ferror(file.get()) != 0; }
+
 private:
     // What tells where a comment ends: a brace, or a place where its game seems to be over.
     struct landmark {

@@ -40,12 +40,16 @@ bool tune_score_position(std::uint32_t& delta, const game_record& record) {
     return false;
 }
 
+// Games that can no longer be read end the run.
 std::uint32_t score_candidate() {
     forget_evaluations(main_thread);
     clear_hash_and_history(main_thread);
     std::uint32_t delta = 0;
+    const replay_callback score_move = [&](const game_record& record) {
+        return tune_score_position(delta, record);
+    };
     for (int number = 1; number <= std::ssize(pgn_games()) && !root.stopped; ++number)
-        pgn_load_game(number, [&](const game_record& record) { return tune_score_position(delta, record); });
+        if (!pgn_load_game(number, score_move)) root.stopped = true;
     return delta;
 }
 

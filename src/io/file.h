@@ -28,6 +28,16 @@ inline std::optional<std::int64_t> regular_file_size(const std::string& name) {
     return static_cast<std::int64_t>(size);
 }
 
+inline bool file_exists(const std::string& name) {
+    std::error_code ignored;
+    return std::filesystem::exists(name, ignored);
+}
+
+// For reading more than once: null for a folder, a pipe or a device, which is not even opened.
+inline file_handle open_regular_file(const std::string& name) {
+    return regular_file_size(name) ? open_file(name, "rb") : nullptr;
+}
+
 // True when everything written has been accepted by the system.
 [[nodiscard]] inline bool close_written_file(file_handle file) {
     const bool failed = std::ferror(file.get()) != 0;

@@ -20,8 +20,9 @@ void line_reader::read_more() {
     std::array<char, 4096> chunk;
     const std::size_t count =
         file ? std::fread(chunk.data(), 1, chunk.size(), file.get()) : read_standard_input(chunk);
+    if (failed()) std::perror(file_name.c_str());
     buffer.append(chunk.data(), count);
-    ended = count == 0;
+    ended = count == 0 || failed();
 }
 
 std::optional<std::string> line_reader::next_line() {
@@ -43,9 +44,15 @@ bool line_reader::line_ready() {
 
 std::optional<line_reader> open_lines(const std::string& file_name) {
     const std::string shown_name(excerpt(file_name));
-    if (file_handle file = open_file(file_name, "rb")) return line_reader(std::move(file));
-    std::perror(shown_name.c_str());
-    return std::nullopt;
+    file_handle file = open_file(file_name, "rb");
+    if (!file) {
+        std::perror(shown_name.c_str());
+        return std::nullopt;
+    }
+    // A folder opens like a file, and fails only when it is read.
+    line_reader reader(std::move(file), shown_name);
+    if (reader.exhausted() && reader.failed()) return std::nullopt;
+    return reader;
 }
 
 }  // namespace vantor

@@ -25,7 +25,7 @@ class Input(unittest.TestCase):
             self.assertNotIn("force", log)
 
     def test_a_source_line_ends_the_script_that_holds_it(self):
-        for name, reply in ("inner", "at 2 nodes"), ("missing", "missing: No such file"):
+        for name, reply in ("inner", "at 2 nodes"), ("missing", "missing: No such file"), (".", ".: Is a directory"):
             with self.subTest(name), Engine(files={"VANTOR.ini": f"source {name}\nomin 1", "inner": "omin 2"}) as engine:
                 engine.expect(PROMPT)
                 self.assertIn(reply, engine.seen)

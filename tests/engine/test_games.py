@@ -1,5 +1,6 @@
 """Game files and the opening book."""
 
+import os
 import re
 import shutil
 import struct
@@ -169,3 +170,32 @@ class Book(unittest.TestCase):
         self.assertNotEqual(*runs)
         self.assertEqual(set(runs[0]), {"e4", "d4"})
         self.assertGreater(runs[0].count("e4"), 100)
+
+
+class UnreadableFiles(unittest.TestCase):
+    def setUp(self):
+        self.engine = self.enterContext(Engine(files={"games.pgn": GAMES, "book": book_entry(E4_KEY, 1, 0, 0)}))
+        (self.engine.folder / "folder").mkdir()
+        os.mkfifo(self.engine.folder / "pipe")
+
+    def test_they_are_reported_in_one_line_and_change_nothing(self):
+        self.engine.run("open games.pgn", "bookl book", "new")
+        seeking = ["open {}", "bookl {}", "bookc {} book 9 9 9", "tune {}"]
+        for name, commands in [("pipe", seeking), ("folder", [*seeking, "setfen {} 1", "test {} 10", "testeval {}"])]:
+            for command in commands:
+                self.assertRegex(self.engine.run(command.format(name)),
+                                 rf"\A.*{name}: (could not read\.|Is a directory)\n\Z", command)
+        self.assertEqual(self.engine.run("bookp", "load 5", "history"), "e4: games=1 winp=100.0%\n1. d4\n")
+        self.engine.send("go")
+        self.engine.expect(r"Time: \(us=5:00 ")
+
+    def test_a_database_that_has_shrunk_is_reported(self):
+        self.assertEqual(self.engine.run("open games.pgn", "!: > games.pgn", "load 2"),
+                         "5 games loaded.\ngames.pgn: could not read.\n")
+
+    def test_scripts_and_suites_may_come_through_a_pipe(self):
+        for command, text, reply in [("source pipe", "omin 7", "at 7 nodes"),
+                                     ("test pipe 1000", "7k/8/6K1/8/8/8/8/R7 w - - bm Ra8;", "score=1/1")]:
+            self.engine.send(command)
+            self.engine.write("pipe", text)
+            self.engine.expect(reply)
