@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "games/book.h"
+#include "games/book_check.h"
 #include "games/book_file.h"
 #include "games/pgn.h"
 #include "io/file.h"
@@ -54,6 +55,20 @@ std::int64_t new_positions(int max_depth) {
     return std::min(wanted, std::max(ALWAYS_AFFORDABLE, 2 * words));
 }
 
+// Why the file must not be replaced by a book of those games, if it must not.
+std::optional<std::string_view> objection_to(const std::string& book_file_name, const std::string& pgn_file) {
+    if (!file_exists(book_file_name)) return std::nullopt;
+    std::error_code ignored;
+    if (std::filesystem::equivalent(book_file_name, pgn_file, ignored)) return "is the file of games itself";
+    const file_handle file = open_regular_file(book_file_name);
+    if (!file) return "could not open";
+    std::string sample(BOOK_SAMPLE_BYTES, '\0');
+    sample.resize(std::fread(sample.data(), 1, sample.size(), file.get()));
+    if (std::ferror(file.get()) != 0) return "could not read";
+    if (!could_be_book(sample)) return "not an opening book";
+    return std::nullopt;
+}
+
 bool merge_old_book(const std::string& file_name, const book_table& table) {
     const file_handle file = open_file(file_name, "rb");
     return file && read_book(file.get(), [&](const book_entry& entry) {
@@ -78,6 +93,8 @@ std::int64_t write_entries(std::FILE* file, const book_table& table, const book_
 }  // namespace
 
 void book_create(const std::string& pgn_file, const std::string& book_file_name, const book_rules& rules) {
+    if (const auto objection = objection_to(book_file_name, pgn_file))
+        return print("%s: %s.\n", excerpt(book_file_name), *objection);
     if (!pgn_open_games(pgn_file)) return;
     book_close();
 

@@ -12,7 +12,7 @@ struct book_rules {
 };
 
 // Adds the games to the book if it exists. The old book stays until the new one is completely written.
-// No book is open afterwards.
+// Building closes the open book. A file that is no book is refused before anything has changed.
 void book_create(const std::string& pgn_file, const std::string& book_file_name, const book_rules& rules);
 
 }  // namespace vantor

@@ -1,5 +1,6 @@
 """Game files and the opening book."""
 
+import gzip
 import os
 import re
 import shutil
@@ -142,6 +143,30 @@ class Book(unittest.TestCase):
         self.book.write_bytes(book_entry(E4_KEY, 1, 1, 1) + book_entry(E4_KEY, 65535, 2, 3, 7) + book_entry(9, 0, 0, 0) + b"cut")
         self.run_lines("bookc games.pgn book 2 1 0")
         self.assertEqual(self.book.read_bytes(), book_entry(E4_KEY, 65535, 2, 4, 7))
+
+    def test_a_file_that_is_no_book_is_refused_untouched(self):
+        texts = [GAMES, "1. e4 1-0", "Ход\n", "象棋棋譜 1. e4 " * 9]
+        contents = [text.encode(encoding) for text in texts
+                    for encoding in ("utf-8", "utf-16", "utf-16-le", "utf-16-be", "utf-32-le", "utf-32-be")]
+        contents += ["Ход".encode(), "Réti\0Grünfeld, Sämisch".encode("latin-1"), gzip.compress(GAMES.encode()), bytes(4096)]
+        for content in contents:
+            self.book.write_bytes(content)
+            self.assertEqual(self.run_lines("bookc games.pgn book 1 30 0"), "book: not an opening book.\n", content)
+            self.assertEqual(self.book.read_bytes(), content)
+
+    def test_the_source_is_refused_as_the_target_under_any_name(self):
+        content = book_entry(E4_KEY, 1, 0, 0) + b" 1-0"
+        self.book.write_bytes(content)
+        os.link(self.book, self.engine.folder / "twin")
+        for name in "./book", "twin":
+            self.assertEqual(self.run_lines(f"bookc book {name} 1 30 0"), f"{name}: is the file of games itself.\n")
+        self.assertEqual(self.book.read_bytes(), content)
+
+    def test_empty_cut_off_and_saturated_books_are_merged(self):
+        entry = book_entry(E4_KEY, 65535, 65535, 65535)
+        for content in b"", entry[:7], entry[:15], entry, (entry * 2)[:31], book_entry(E4_KEY, *b"abc"):
+            self.book.write_bytes(content)
+            self.assertIn(" 1 positions written.", self.run_lines("bookc games.pgn book 2 1 0"), content)
 
     def test_errors(self):
         self.engine.write("empty", "")
