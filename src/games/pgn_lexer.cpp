@@ -176,8 +176,13 @@ void pgn_lexer::skip_doubtful_comment() {
 // From just after the opening brace. Nearly every comment is plain, and is read only once.
 void pgn_lexer::skip_comment() {
     const std::int64_t start = offset() - 1;
-    for (int c = peek(); c != EOF && c != '{' && !(c == '[' && at_line_start); c = peek())
-        if (take() == '}') return;
+    for (int c = peek(); c != EOF && c != '{'; c = peek()) {
+        if (c == '[' && at_line_start) {
+            if (take_tag_opening()) break;
+        } else if (take() == '}') {
+            return;
+        }
+    }
     go_to(start);
     skip_doubtful_comment();
 }
