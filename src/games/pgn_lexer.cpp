@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -115,26 +116,37 @@ bool pgn_lexer::take_tag_opening() {
     return peek() == '"';
 }
 
+pgn_lexer::landmark pgn_lexer::take_brace() {
+    const std::int64_t here = offset();
+    return {take() == '{' ? landmark::OPEN_BRACE : landmark::CLOSE_BRACE, here};
+}
+
 // A result followed by tags is the end of a game. Tags alone, or a result followed by a first move, could
 // also be a quotation. The offset is where reading would go on: at the result, if there is one.
 pgn_lexer::landmark pgn_lexer::next_landmark() {
-    std::optional<std::int64_t> result;
+    bool after_result = false;
+    std::int64_t last_word = 0;
     for (int c = peek(); c != EOF; c = peek()) {
         const std::int64_t here = offset();
-        if (c == '{' || c == '}') return {take() == '{' ? landmark::OPEN_BRACE : landmark::CLOSE_BRACE, here};
-        if (c == '[' && (result || at_line_start)) {
-            if (take_tag_opening())
-                return {result ? landmark::GAME_END : landmark::MAYBE_GAME_END, result.value_or(here)};
-            result.reset();
-        } else if (c == '*' || !ends_word(c)) {
-            const std::string word = take_word();
-            if (result && word == "1" && peek() == '.') return {landmark::MAYBE_GAME_END, *result};
-            if (!word.empty()) result = is_result(word) ? std::optional(here) : std::nullopt;
-        } else {
-            take();
+        if (c == '{' || c == '}') return take_brace();
+        if (c == '[' && (after_result || at_line_start)) {
+            const bool is_tag = take_tag_opening();
+            if (is_tag && after_result) break;
+            if (is_tag) return {landmark::MAYBE_GAME_END, here};
+            after_result = false;
+            continue;
         }
+        if (c != '*' && ends_word(c)) {
+            take();
+            continue;
+        }
+        const std::string word = take_word();
+        if (word.empty()) continue;
+        if (after_result && word == "1" && peek() == '.') return {landmark::MAYBE_GAME_END, last_word};
+        after_result = is_result(word);
+        last_word = here;
     }
-    return {result ? landmark::GAME_END : landmark::FILE_END, result.value_or(offset())};
+    return after_result ? landmark{landmark::GAME_END, last_word} : landmark{landmark::FILE_END, offset()};
 }
 
 // From the first closing brace of a comment that holds opening ones. The comment goes on to the brace that

@@ -3,7 +3,6 @@
 
 #include <array>
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +51,7 @@ private:
     void go_to(std::int64_t target);
     void skip_through(char last);
     bool take_tag_opening();
+    landmark take_brace();
     landmark next_landmark();
     void skip_outer_comment(std::vector<std::int64_t> open_braces);
     void skip_doubtful_comment();
