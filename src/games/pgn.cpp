@@ -16,30 +16,29 @@ std::optional<pgn_lexer> pgn_file;
 std::string pgn_file_name;
 std::vector<game_record> game_index;
 
-// The tags of one record, as far as they have been read.
+// The tags of one record, as far as they have been read. Rows are those of PGN_TAGS.
 struct tags_read {
     bool has_tags = false;
-    unsigned stored = 0;       // a bit for each row of PGN_TAGS
-    bool interrupted = false;  // by a skipped line, since the last tag that was stored
+    std::ptrdiff_t first_row = -1;
+    std::ptrdiff_t highest_row = -1;
+    bool after_gap = false;  // since the last tag that was stored
 };
 
-// A record without moves ends where the next one's tags begin: after a comment, which belongs to the move
-// text, or at a second Event. Some files have a blank line after every tag, so that ends a record only if the
-// tags also start over.
+// A record without moves ends where the tags start over: its first tag comes again, or they go back in their
+// usual order after a gap. A gap alone ends nothing, since some files have them between the tags of one game.
 void store_tag(game_record& record, tags_read& section, const pgn_token& tag) {
-    const auto row = std::ranges::find(PGN_TAGS, tag.text, &pgn_tag::name) - PGN_TAGS.begin();
-    section.interrupted |= tag.gap == pgn_token::SKIPPED_LINE;
-    const bool starts_over =
-        section.interrupted ? section.stored >> row != 0 : row == 0 && (section.stored & 1) != 0;
-    if (starts_over || tag.gap == pgn_token::COMMENT_LINE) {
-        record = {};
-        section = {};
-    }
     section.has_tags = true;
+    section.after_gap |= tag.after_gap;
+    const auto row = std::ranges::find(PGN_TAGS, tag.text, &pgn_tag::name) - PGN_TAGS.begin();
     if (row == std::ssize(PGN_TAGS)) return;
+    if (section.first_row < 0 || row == section.first_row ||
+        (section.after_gap && row <= section.highest_row)) {
+        record = {};
+        section.first_row = section.highest_row = row;
+    }
     record.*PGN_TAGS[row].field = tag.value;
-    section.stored |= 1U << row;
-    section.interrupted = false;
+    section.highest_row = std::max(section.highest_row, row);
+    section.after_gap = false;
 }
 
 // A game ends with its result, or at the tags of the next. A last game without a result may be cut off, and

@@ -27,12 +27,6 @@ bool is_result(std::string_view word) {
     return word == "1-0" || word == "0-1" || word == "1/2-1/2" || word == "*";
 }
 
-// For the first character of a line that is no blank.
-pgn_token::gap_kind gap_made_by(int c) {
-    if (c == '{') return pgn_token::COMMENT_LINE;
-    return c == '\n' || c == ';' ? pgn_token::SKIPPED_LINE : pgn_token::NO_GAP;
-}
-
 }  // namespace
 
 int pgn_lexer::peek() {
@@ -216,16 +210,16 @@ bool pgn_lexer::read_word(pgn_token& word) {
 }
 
 pgn_token pgn_lexer::next() {
-    pgn_token::gap_kind gap = pgn_token::NO_GAP;
+    bool after_gap = false;
     for (int c = peek(); c != EOF; c = peek()) {
-        pgn_token token{.offset = offset(), .starts_line = at_line_start, .gap = gap};
+        pgn_token token{.offset = offset(), .starts_line = at_line_start, .after_gap = after_gap};
         const bool escapes_line = c == '%' && at_line_start;
         if (c == '[') {
             if (read_tag(token)) return token;
         } else if (c == '*' || !(ends_word(c) || escapes_line)) {
             if (read_word(token)) return token;
         } else {
-            if (at_line_start) gap = std::max(gap, gap_made_by(c));
+            after_gap |= c == '{' || (at_line_start && (c == '\n' || c == ';'));
             skip_filler();
         }
     }

@@ -14,15 +14,13 @@ constexpr std::size_t MAX_TAG_LENGTH = 127;
 
 struct pgn_token {
     enum kind { TAG, WORD, RESULT, END };
-    // The widest thing between a token and the one before it.
-    enum gap_kind { NO_GAP, SKIPPED_LINE, COMMENT_LINE };
 
     kind type = END;
     std::int64_t offset = 0;
     bool starts_line = false;
-    gap_kind gap = NO_GAP;
-    std::string text{};   // a tag's name; otherwise the token, which may be a move, a move number or junk
-    std::string value{};  // of a tag, with its escapes resolved
+    bool after_gap = false;  // a comment in braces, or a line without tokens, came before it
+    std::string text{};      // a tag's name; otherwise the token, which may be a move, a move number or junk
+    std::string value{};     // of a tag, with its escapes resolved
 };
 
 class pgn_lexer {

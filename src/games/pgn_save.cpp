@@ -70,12 +70,13 @@ std::string game_text() {
 // What must come first, so that a game is not read as more of the file's last line or of its last tags.
 std::string separator_after(const std::string& file_name, std::int64_t size) {
     if (size == 0) return "";
-    std::string end(static_cast<std::size_t>(std::min<std::int64_t>(size, 3)), '\0');
+    std::string end(static_cast<std::size_t>(std::min<std::int64_t>(size, 80)), '\0');
     const file_handle file = open_file(file_name, "rb");
     const bool was_read = file && seek_file(file.get(), size - std::ssize(end)) &&
                           std::fread(end.data(), end.size(), 1, file.get()) == 1;
     if (!was_read || !end.ends_with('\n')) return "\n\n";
-    return end.ends_with("]\n") || end.ends_with("]\r\n") ? "\n" : "";
+    end.erase(end.find_last_not_of(" \t\r", end.size() - 2) + 1);
+    return end.ends_with(']') ? "\n" : "";
 }
 
 }  // namespace

@@ -64,14 +64,14 @@ class Pgn(unittest.TestCase):
     def test_a_game_is_replayed_from_its_own_tags_alone(self):
         usual, ending = "1. e4 e5", "1. e4 Kd7"
         cases = [(f'{FEN_TAG}\n\n{{White to play}}\n\n[Event "b"]', usual),
-                 (f'{FEN_TAG}\n{{White to play}}\n[Annotator "b"]', usual),
+                 (f'[Event "a"]\n{FEN_TAG} {{White to play}}\n[Result "*"]', usual),
                  (f'{FEN_TAG}\r\n\r\n[Annotator "b"]\r\n[White "b"]', usual),
-                 (f'[Event "a"]\n{FEN_TAG}\n[Event "b"]', usual),
-                 (f'{FEN_TAG} {{a remark}}\n[Event "a"]', ending),
+                 (f'[White "a"]\n{FEN_TAG}\n[White "b"]', usual),
+                 (f'{FEN_TAG}\n[Event "a"]\n{{a remark}}\n[ECO "A00"]', ending),
                  (f'[Event "a"]\n\n{FEN_TAG}\n\n[PlyCount "2"]\n\n{{White to play}}', ending)]
         for tags, moves in cases:
             self.assertEqual(self.games_in(f"{tags}\n\n{moves} *"), [moves], tags)
-        self.engine.write("out.pgn", FEN_TAG + "\n")
+        self.engine.write("out.pgn", FEN_TAG + " \r\n")
         self.assertEqual(self.run_lines("new", "force", "d4", "save out.pgn", "open out.pgn", "load 1", "history"),
                          "1 games loaded.\n1. d4\n")
 
