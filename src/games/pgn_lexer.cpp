@@ -60,6 +60,10 @@ void pgn_lexer::skip_through(char last) {
     for (int c = take(); c != last && c != EOF;) c = take();
 }
 
+void pgn_lexer::skip_blanks() {
+    while (peek() == ' ' || peek() == '\t') take();
+}
+
 std::string pgn_lexer::take_word() {
     if (peek() == '*') return {static_cast<char>(take())};
     std::string word;
@@ -90,7 +94,7 @@ bool pgn_lexer::read_tag_value(std::string& value) {
 bool pgn_lexer::read_tag(pgn_token& tag) {
     const auto inside = [this] { return !ends_line(peek()) && peek() != ']'; };
     take();
-    while (peek() == ' ' || peek() == '\t') take();
+    skip_blanks();
     while (inside() && peek() > ' ' && peek() != '=' && peek() != '"') tag.text += static_cast<char>(take());
     while (inside() && peek() != '"') take();
     const bool complete = inside() && read_tag_value(tag.value);
@@ -104,9 +108,10 @@ bool pgn_lexer::read_tag(pgn_token& tag) {
 // From an opening bracket. True when a tag's name and the quote of its value follow.
 bool pgn_lexer::take_tag_opening() {
     take();
+    skip_blanks();
     if (!std::isupper(peek())) return false;
     while (std::isalnum(peek()) || peek() == '_') take();
-    while (peek() == ' ') take();
+    skip_blanks();
     return peek() == '"';
 }
 
@@ -131,7 +136,7 @@ pgn_lexer::landmark pgn_lexer::next_landmark() {
             continue;
         }
         if (c != '*' && ends_word(c)) {
-            take();
+            after_result &= take() <= ' ';
             continue;
         }
         const std::string word = take_word();
@@ -172,8 +177,11 @@ void pgn_lexer::skip_doubtful_comment() {
             open_braces.push_back(mark.offset);
             continue;
         }
+        // Once the comment may be quoting games, their ends prove nothing.
+        const bool may_go_on =
+            mark.type == landmark::MAYBE_GAME_END || (mark.type == landmark::GAME_END && game_end);
         game_end = game_end.value_or(mark.offset);
-        if (mark.type != landmark::MAYBE_GAME_END) break;
+        if (!may_go_on) break;
     }
     go_to(*game_end);
     at_line_start = true;
@@ -232,7 +240,6 @@ void pgn_lexer::seek(std::int64_t target) {
     cursor = filled = 0;
     at_line_start = false;
     variation_depth = 0;
-    unbalanced_braces.clear();
 }
 
 }  // namespace vantor

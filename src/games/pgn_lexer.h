@@ -48,6 +48,7 @@ private:
     int take();
     void go_to(std::int64_t target);
     void skip_through(char last);
+    void skip_blanks();
     bool take_tag_opening();
     landmark take_brace();
     landmark next_landmark();

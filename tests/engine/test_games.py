@@ -49,9 +49,9 @@ class Pgn(unittest.TestCase):
         whole = "1. e4 e5 2. Nf3"
         cases = [("1.e4 {see {note} c5 is better} e5 2.Nf3 1-0", whole),
                  ("1.e4 {a { b} e5 2.Nf3 1-0", whole),
-                 ("1.e4 {a { b} e5 {see {note} 1-0, or\n[%clk 1:00] d4} 2.Nf3 1-0", whole),
+                 ("1.e4 {a { b} e5 {see {note} 1-0. 1...c5, or\n[%clk 1:00] d4} 2.Nf3 1-0", whole),
                  ("1.e4 } e5 {" + " " * 5000 + "{ b} 2.Nf3" + " " * 5000 + "1-0", whole),
-                 ('1.e4 {as in\n[Event "Quoted"]\n1.d4 1-0\n1.c4 0-1} e5 2.Nf3 1-0', whole),
+                 ('1.e4 {as in\n[Event "Quoted"]\n1.d4 1-0\n1.c4 0-1\n[Event "Too"]} e5 2.Nf3 1-0', whole),
                  ("1.e4 " + "{{} " * 200_000 + "e5 2.Nf3 1-0", whole),
                  ("1.e4 {never closed e5 1-0", "1. e4")]
         for text, moves in cases:
