@@ -206,13 +206,17 @@ void pgn_lexer::skip_filler() {
     const int c = take();
     if (c == '{') skip_comment();
     if (c == ';' || c == '%') skip_through('\n');
+    if (c == '+') plus_end = offset();
     if (c == '(') ++variation_depth;
     if (c == ')' && variation_depth > 0) --variation_depth;
 }
 
 // False for a word inside a variation.
 bool pgn_lexer::read_word(pgn_token& word) {
+    const bool after_plus = offset() == plus_end;
     word.text = take_word();
+    // The verdicts +-- and --+ must not look like a null move.
+    if (word.text == "--" && (after_plus || peek() == '+')) word.text += '+';
     word.type = is_result(word.text) ? pgn_token::RESULT : pgn_token::WORD;
     return !word.text.empty() && variation_depth == 0;
 }

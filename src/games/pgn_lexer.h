@@ -68,6 +68,7 @@ private:
     std::int64_t buffer_offset = 0;
     bool at_line_start = true;
     std::int64_t variation_depth = 0;
+    std::int64_t plus_end = -1;                   // the offset after the last plus sign
     std::vector<std::int64_t> unbalanced_braces;  // ascending offsets; saves searching a game once for each
 };
 

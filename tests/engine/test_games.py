@@ -78,7 +78,7 @@ class Pgn(unittest.TestCase):
     def test_a_null_move_ends_the_replay_and_a_marked_en_passant_capture_is_played(self):
         cut = "The game is loaded only up to its null move. 1. e4"
         cases = {"1.e4 -- 2.d4 d5 3.Nf3": cut, "1.e4 1...Z0 2.d4 d5": cut,
-                 "1.e4 (1.-- e5) {--} e6e --- e5": "1. e4 e5",
+                 "1.e4 (1.-- e5) {--} e6e --- +-- --+ e5": "1. e4 e5",
                  "1.e4 a6 2.e5 d5 3.exd6e.p. cxd6": "1. e4 a6 2. e5 d5 3. exd6 cxd6"}
         for text, moves in cases.items():
             self.assertEqual(self.games_in(f"{text} 1-0 1.d4 *"), [moves, "1. d4"], text)
