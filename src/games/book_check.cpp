@@ -74,12 +74,14 @@ bool makes_sense(const book_entry& entry) {
 bool could_be_book(std::string_view sample) {
     if (std::ranges::any_of(ENCODINGS, [&](encoding form) { return reads_as_text(sample, form); }))
         return false;
-    int majority = 0;
+    const std::size_t entries = sample.size() / BOOK_ENTRY_BYTES;
+    std::size_t senseless = 0;
     for (book_image bytes; sample.size() >= bytes.size(); sample.remove_prefix(bytes.size())) {
         std::copy_n(sample.begin(), bytes.size(), bytes.begin());
-        majority += makes_sense(book_entry_from_bytes(bytes)) ? 1 : -1;
+        senseless += !makes_sense(book_entry_from_bytes(bytes));
     }
-    return majority >= 0;
+    // A little damage is allowed for.
+    return senseless <= (entries + 14) / 16;
 }
 
 }  // namespace vantor

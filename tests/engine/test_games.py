@@ -148,7 +148,8 @@ class Book(unittest.TestCase):
         texts = [GAMES, "1. e4 1-0", "Ход\n", "象棋棋譜 1. e4 " * 9]
         contents = [text.encode(encoding) for text in texts
                     for encoding in ("utf-8", "utf-16", "utf-16-le", "utf-16-be", "utf-32-le", "utf-32-be")]
-        contents += ["Ход".encode(), "Réti\0Grünfeld, Sämisch".encode("latin-1"), gzip.compress(GAMES.encode()), bytes(4096)]
+        contents += ["Ход".encode(), "Réti\0Grünfeld, Sämisch".encode("latin-1"), gzip.compress(GAMES.encode()), bytes(4096),
+                     struct.pack("<6Q", 4096, 8, 8192, 8, 0, 0) * 20]
         for content in contents:
             self.book.write_bytes(content)
             self.assertEqual(self.run_lines("bookc games.pgn book 1 30 0"), "book: not an opening book.\n", content)
