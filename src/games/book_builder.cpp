@@ -62,11 +62,8 @@ std::optional<std::string_view> objection_to(const std::string& book_file_name, 
     if (std::filesystem::equivalent(book_file_name, pgn_file, ignored)) return "is the file of games itself";
     const file_handle file = open_regular_file(book_file_name);
     if (!file) return "could not open";
-    std::string sample(BOOK_SAMPLE_BYTES, '\0');
-    sample.resize(std::fread(sample.data(), 1, sample.size(), file.get()));
-    if (std::ferror(file.get()) != 0) return "could not read";
-    if (!could_be_book(sample)) return "not an opening book";
-    return std::nullopt;
+    if (could_be_book(file.get())) return std::nullopt;
+    return std::ferror(file.get()) != 0 ? "could not read" : "not an opening book";
 }
 
 bool merge_old_book(const std::string& file_name, const book_table& table) {

@@ -5,12 +5,14 @@
 #include <bit>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "games/book_file.h"
 
 namespace vantor {
 namespace {
 
+constexpr std::size_t TEXT_SAMPLE_BYTES = 1 << 16;
 constexpr std::uint32_t BYTE_ORDER_MARK = 0xfeff;
 constexpr std::uint32_t LAST_CHARACTER = 0x10ffff;
 constexpr std::uint16_t ALL_ONES = 0xffff;
@@ -71,17 +73,20 @@ bool makes_sense(const book_entry& entry) {
 
 }  // namespace
 
-bool could_be_book(std::string_view sample) {
+bool could_be_book(std::FILE* file) {
+    std::string sample(TEXT_SAMPLE_BYTES, '\0');
+    sample.resize(std::fread(sample.data(), 1, sample.size(), file));
     if (std::ranges::any_of(ENCODINGS, [&](encoding form) { return reads_as_text(sample, form); }))
         return false;
-    const std::size_t entries = sample.size() / BOOK_ENTRY_BYTES;
-    std::size_t senseless = 0;
-    for (book_image bytes; sample.size() >= bytes.size(); sample.remove_prefix(bytes.size())) {
-        std::copy_n(sample.begin(), bytes.size(), bytes.begin());
-        senseless += !makes_sense(book_entry_from_bytes(bytes));
-    }
+
+    std::int64_t entries = 0;
+    std::int64_t senseless = 0;
+    const bool was_read = read_book(file, [&](const book_entry& entry) {
+        ++entries;
+        senseless += !makes_sense(entry);
+    });
     // A little damage is allowed for.
-    return senseless <= (entries + 14) / 16;
+    return was_read && senseless <= (entries + 14) / 16;
 }
 
 }  // namespace vantor

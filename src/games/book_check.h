@@ -2,15 +2,12 @@
 // it.
 #pragma once
 
-#include <cstddef>
-#include <string_view>
+#include <cstdio>
 
 namespace vantor {
 
-// Enough of a file to judge it by.
-constexpr std::size_t BOOK_SAMPLE_BYTES = 1 << 16;
-
-// False for the start of a text, and of other data whose entries make no sense. An empty file is a book.
-bool could_be_book(std::string_view sample);
+// False for a text, for other data whose entries make no sense, and after a read error. An empty file is a
+// book.
+bool could_be_book(std::FILE* file);
 
 }  // namespace vantor

@@ -149,10 +149,10 @@ class Book(unittest.TestCase):
         contents = [text.encode(encoding) for text in texts
                     for encoding in ("utf-8", "utf-16", "utf-16-le", "utf-16-be", "utf-32-le", "utf-32-be")]
         contents += ["Ход".encode(), "Réti\0Grünfeld, Sämisch".encode("latin-1"), gzip.compress(GAMES.encode()), bytes(4096),
-                     struct.pack("<6Q", 4096, 8, 8192, 8, 0, 0) * 20]
+                     struct.pack("<2Q", 4096, 8) * 5000 + bytes(20_000)]
         for content in contents:
             self.book.write_bytes(content)
-            self.assertEqual(self.run_lines("bookc games.pgn book 1 30 0"), "book: not an opening book.\n", content)
+            self.assertEqual(self.run_lines("bookc games.pgn book 1 30 0"), "book: not an opening book.\n", content[:60])
             self.assertEqual(self.book.read_bytes(), content)
 
     def test_the_source_is_refused_as_the_target_under_any_name(self):
