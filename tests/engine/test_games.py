@@ -220,8 +220,11 @@ class UnreadableFiles(unittest.TestCase):
                          "5 games loaded.\ngames.pgn: could not read.\n")
 
     def test_scripts_and_suites_may_come_through_a_pipe(self):
-        for command, text, reply in [("source pipe", "omin 7", "at 7 nodes"),
-                                     ("test pipe 1000", "7k/8/6K1/8/8/8/8/R7 w - - bm Ra8;", "score=1/1")]:
+        for command, text, reply in [("source script", "omin 7", "at 7 nodes"),
+                                     ("test suite 1000", "7k/8/6K1/8/8/8/8/R7 w - - bm Ra8;", "score=1/1")]:
+            # A pipe each: the engine may not yet have closed the last one.
+            pipe = command.split()[1]
+            os.mkfifo(self.engine.folder / pipe)
             self.engine.send(command)
-            self.engine.write("pipe", text)
+            self.engine.write(pipe, text)
             self.engine.expect(reply)
